@@ -1,0 +1,34 @@
+// The program's 27 pictures, drawn pixel by pixel at their stored sizes when
+// first asked for. Nothing is read from a file.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+namespace ui {
+
+enum class Picture {
+  Icon,
+  CellBlueRaised, CellBluePressed, CellRedRaised, CellRedPressed,
+  FaceNeutral, FaceGrin, FaceOver, FacePressed, FaceAnalysis, FaceAnalysisPressed,
+  ArrowLeftActive, ArrowLeftPressed, ArrowLeftDisabled,
+  ArrowRightActive, ArrowRightPressed, ArrowRightDisabled,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+};
+constexpr int kPictureCount = 27;
+
+inline Picture digitPicture(int digit) {
+  return static_cast<Picture>(static_cast<int>(Picture::Digit0) + digit);
+}
+
+// The one shared image of a role (ARGB32, transparent pixels with alpha 0).
+const QImage& picture(Picture which);
+
+// The file name stem tavi-pictures writes it under, e.g. "cell_blue_raised".
+QString pictureName(Picture which);
+
+// The program icon as a window icon.
+QIcon programIcon();
+
+}  // namespace ui
