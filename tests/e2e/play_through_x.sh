@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Plays TAVI end to end on a private X server with real X input: a level
+# chosen through the menu's access keys, a puzzle read off the screen and
+# solved with tavi-analyze, a record named, then the settings file checked.
+# A second run changes nothing but the window's place; a third uninstalls.
+# usage: play_through_x.sh TAVI TAVI_ANALYZE
+set -euo pipefail
+
+tavi=$1
+analyze=$2
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f $ini ]] && { echo "--- settings file:" >&2; cat "$ini" >&2; }
+  exit 1
+}
+
+start_x() {
+  for display in $(seq 140 199); do
+    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
+    Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      if xdpyinfo -display ":$display" >/dev/null 2>&1; then
+        export DISPLAY=":$display"
+        return
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no free X display could be started"
+}
+
+start_game() {
+  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^TAVI for Win32$' 2>/dev/null | head -1) || true
+    [[ -n $window ]] && break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "the main window did not appear"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The client area below the menu bar is 236 px high at 96 dpi.
+  menu_height=$((HEIGHT - 236))
+}
+
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" || true; game_pid=; return; }
+    sleep 0.1
+  done
+  fail "the game did not end"
+}
+
+keys() { xdotool key --delay 120 "$@"; sleep 0.3; }
+
+cell_x() { echo $((X + (240 + 480 * ($1 % 5) + 247) / 15)); }
+cell_y() { echo $((Y + menu_height + (960 + 480 * ($1 / 5) + 247) / 15)); }
+
+click_cell() {
+  xdotool mousemove "$(cell_x "$1")" "$(cell_y "$1")" click 1
+  sleep 0.05
+}
+
+# Reads the board off a screenshot: a red key top is red, a blue one cyan.
+board_pattern() {
+  import -window root "$work/shot.png"
+  local pattern= i colour
+  for i in $(seq 0 24); do
+    colour=$(convert "$work/shot.png" -format "%[pixel:p{$(cell_x "$i"),$(cell_y "$i")}]" info:)
+    case $colour in
+      *"255,0,0"*|red) pattern+=1 ;;
+      *"0,255,255"*|cyan|aqua) pattern+=0 ;;
+      *) fail "cell $i shows neither red nor cyan but $colour" ;;
+    esac
+  done
+  echo "$pattern"
+}
+
+entry() { sed -n "s/^$1=//p" "$ini"; }
+
+start_x
+ini="$work/config/TAVI/TAVI.ini"
+
+# Run 1: level 2 through the menu, a solved puzzle, a named record.
+start_game
+keys alt+g b
+keys F2
+pattern=$(board_pattern)
+[[ $pattern == *1* ]] || fail "Start left the board blue"
+solution=$("$analyze" "$pattern" | cut -d'|' -f1 | tr -d ' ')
+[[ $solution != none ]] || fail "the puzzle on the screen has no solution: $pattern"
+for cell in ${solution//,/ }; do click_cell "$cell"; done
+sleep 0.5
+[[ $(board_pattern) == 0000000000000000000000000 ]] || fail "the board is not cleared after the solution"
+hiscore=$(xdotool search --onlyvisible --name '^Hi Score$' | head -1) || true
+[[ -n $hiscore ]] || fail "a fast clear at level 2 offered no record"
+xdotool type --delay 80 "E2E"
+keys Return
+keys alt+g x
+wait_for_exit
+[[ -f $ini ]] || fail "no settings file was written"
+[[ $(entry Level) == 2 ]] || fail "the level was not stored"
+[[ $(entry Name_2) == E2E ]] || fail "the record's name was not stored"
+(($(entry Score_2) < 999)) || fail "the record's time was not stored"
+[[ $(entry Name_3) == 名前無し && $(entry Score_3) == 999 ]] || fail "an empty record was not written as empty"
+[[ -n $(entry Main_Left) && -n $(entry Main_Top) ]] || fail "the window's place was not stored"
+
+# Run 2: only the window moves, so only the positions are written.
+sed -i 's/^Score_4=.*/Score_4=hand-edited/' "$ini"
+start_game
+xdotool windowmove --sync "$window" 200 150
+sleep 0.3
+keys alt+g x
+wait_for_exit
+[[ $(entry Score_4) == hand-edited ]] || fail "a run that changed nothing rewrote the records"
+[[ $(entry Main_Left) == 3000 && $(entry Main_Top) == 2250 ]] ||
+  fail "the moved window's place was not stored in twips"
+
+# Run 3: UnInstall, the last item of the Game menu, leaves nothing behind.
+start_game
+keys alt+g Up Return
+wait_for_exit
+[[ ! -e $ini && ! -e $work/config/TAVI ]] || fail "UnInstall left settings behind"
+
+echo "end-to-end: played, stored, restored and uninstalled"
