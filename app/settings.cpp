@@ -24,7 +24,7 @@ const QString kGroup = QStringLiteral("TAVI Win32");
 constexpr float kTwipsPerInch = 1440.0f;
 // Window systems keep window coordinates in 16 bits, so no place the program
 // itself saved lies further out than this; anything beyond is a damaged entry.
-constexpr double kFarthestPixel = 32767.0;
+constexpr double kFarthestPixel = 32768.0;
 
 // The file a QSettings user-scope INI store of organization and application
 // "TAVI" uses. Resolved here rather than through QSettings' own user scope,
@@ -169,15 +169,11 @@ void Settings::Position_Save(const QWidget& window, const char* leftKey, const c
 
 void Settings::Setting_Delete() {
   // From here on nothing of this run may write the store again, not even a
-  // window that saves its place as it goes.
+  // window that saves its place as it goes. No QSettings object outlives an
+  // operation here, so none holds changes it could write back later either.
+  // The file is removed directly: emptying it through QSettings would first
+  // wait on the lock a crashed save may have left.
   deleted = true;
-  {
-    // Emptying through QSettings first also drops what its shared cache holds
-    // of the file.
-    QSettings store(path, QSettings::IniFormat);
-    store.clear();
-    store.sync();
-  }
   QFile::remove(path);
   QFile::remove(path + QStringLiteral(".lock"));
   QDir().rmdir(QFileInfo(path).path());
