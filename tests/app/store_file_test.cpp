@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -94,6 +95,19 @@ TEST_F(StoreFile, AFailedWriteStaysReportedForTheRestOfTheRun) {
   settings.Setting_Save();
   EXPECT_TRUE(QFileInfo::exists(storeFile()));
   EXPECT_TRUE(settings.writeFailed()) << "the earlier loss is still to be told at exit";
+}
+
+// Root writes through permissions, so this one only runs for a normal user.
+TEST_F(StoreFile, AReadOnlyFolderFailsTheSaveAndKeepsThePreviousFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  writeFileText("[TAVI%20Win32]\nLevel=3\n");
+  const QString before = fileText();
+  QFile::setPermissions(storeFolder(), QFile::ReadOwner | QFile::ExeOwner);
+  Settings settings(state);
+  settings.Setting_Save();
+  QFile::setPermissions(storeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(settings.writeFailed());
+  EXPECT_EQ(fileText(), before);
 }
 
 TEST_F(StoreFile, NamesTheFileInTheUsersConfigFolder) {
