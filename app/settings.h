@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "game/app_state.h"
 
@@ -25,7 +27,14 @@ class Settings {
   bool writeFailed() const;  // some write of this run could not be saved
 
  private:
+  using Entries = std::vector<std::pair<QString, QString>>;
+  QString read(const QString& key, const QString& fallback) const;
+  void write(const Entries& entries);
+
   game::AppState& state;
+  QString path;          // the store's file, fixed when the store is made
+  bool failed = false;   // a write of this run was not saved
+  bool deleted = false;  // UnInstall ran: nothing may bring the file back
 };
 
 }  // namespace app

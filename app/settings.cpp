@@ -1,0 +1,182 @@
+#include "app/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace app {
+
+namespace {
+
+const QString kGroup = QStringLiteral("TAVI Win32");
+constexpr float kTwipsPerInch = 1440.0f;
+// Window systems keep window coordinates in 16 bits, so no place the program
+// itself saved lies further out than this; anything beyond is a damaged entry.
+constexpr double kFarthestPixel = 32768.0;
+
+// The file a QSettings user-scope INI store of organization and application
+// "TAVI" uses. Resolved here rather than through QSettings' own user scope,
+// which fixes the config folder once per process.
+QString storeFileName() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/TAVI/TAVI.ini");
+}
+
+QString recordKey(const char* prefix, int level) {
+  return QLatin1String(prefix) + QString::number(level);
+}
+
+// Plain decimal digits with an optional minus sign, fitting 16 bits; blanks,
+// a plus sign, fractions and anything after the digits are refused.
+std::optional<std::int16_t> parseInt16(const QString& text) {
+  const std::string bytes = text.toStdString();
+  std::int16_t value = 0;
+  const char* end = bytes.data() + bytes.size();
+  auto [rest, error] = std::from_chars(bytes.data(), end, value);
+  if (bytes.empty() || error != std::errc() || rest != end) return std::nullopt;
+  return value;
+}
+
+std::optional<float> parseFloat(const QString& text) {
+  const std::string bytes = text.toStdString();
+  float value = 0;
+  const char* end = bytes.data() + bytes.size();
+  auto [rest, error] = std::from_chars(bytes.data(), end, value);
+  if (bytes.empty() || error != std::errc() || rest != end || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+// The shortest text that reads back as the same float, never in exponent
+// form, so whole twips are plain digits.
+QString floatText(float value) {
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (error != std::errc()) return QStringLiteral("0");
+  return QString::fromLatin1(buffer, end - buffer);
+}
+
+const QScreen* screenOf(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+float twipsPerPixel(const QScreen* screen) {
+  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+  return dpi > 0 ? kTwipsPerInch / static_cast<float>(dpi) : 15.0f;
+}
+
+// A third of the screen's width or height in twips, the place of a window
+// that has none stored.
+float thirdOfScreen(const QScreen* screen, bool width) {
+  if (!screen) return 0.0f;
+  const QSize size = screen->geometry().size();
+  const float twips = static_cast<float>(width ? size.width() : size.height()) * twipsPerPixel(screen);
+  return twips / 3.0f;
+}
+
+// A stored edge in pixels, or the default when the text is not a sane number.
+int edgeInPixels(const QString& text, const QString& fallback, float perPixel) {
+  for (const QString& candidate : {text, fallback}) {
+    if (const auto twips = parseFloat(candidate)) {
+      const double pixels = static_cast<double>(*twips) / perPixel;
+      if (std::abs(pixels) <= kFarthestPixel) return static_cast<int>(std::lround(pixels));
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+Settings::Settings(game::AppState& state) : state(state), path(storeFileName()) {}
+
+QString Settings::fileName() const { return path; }
+
+bool Settings::writeFailed() const { return failed; }
+
+QString Settings::read(const QString& key, const QString& fallback) const {
+  QSettings store(path, QSettings::IniFormat);
+  store.beginGroup(kGroup);
+  const QVariant value = store.value(key);
+  if (!value.isValid()) return fallback;
+  // An unquoted comma makes the INI reader split the text into a list.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+  return value.canConvert<QString>() ? value.toString() : fallback;
+}
+
+void Settings::write(const Entries& entries) {
+  if (deleted) return;
+  QSettings store(path, QSettings::IniFormat);
+  store.beginGroup(kGroup);
+  for (const auto& [key, text] : entries) store.setValue(key, text);
+  store.endGroup();
+  // QSettings saves through a temporary file renamed over the old one, so a
+  // crash here leaves the previous file whole. A file it could read but not
+  // parse is still written, so only a refused write counts as a failure.
+  store.sync();
+  if (store.status() == QSettings::AccessError) failed = true;
+}
+
+void Settings::Setting_Read() {
+  const QString emptyName = QString::fromStdString(game::kEmptyName);
+  const QString emptyScore = QString::number(game::kEmptyScore);
+  for (int k = 2; k <= 4; ++k) {
+    state.HiScore_Name[k] = read(recordKey("Name_", k), emptyName).toStdString();
+    state.HiScore_Data[k] = parseInt16(read(recordKey("Score_", k), emptyScore)).value_or(game::kEmptyScore);
+  }
+  const auto level = parseInt16(read(QStringLiteral("Level"), QStringLiteral("1")));
+  state.Level = level && *level >= 1 && *level <= 4 ? *level : 1;
+}
+
+void Settings::Setting_Save() {
+  Entries entries;
+  for (int k = 2; k <= 4; ++k) {
+    entries.emplace_back(recordKey("Name_", k), QString::fromStdString(state.HiScore_Name[k]));
+    entries.emplace_back(recordKey("Score_", k), QString::number(state.HiScore_Data[k]));
+  }
+  entries.emplace_back(QStringLiteral("Level"), QString::number(state.Level));
+  write(entries);
+}
+
+void Settings::Position_Read(QWidget& window, const char* leftKey, const char* topKey) {
+  const QScreen* screen = screenOf(window);
+  const float perPixel = twipsPerPixel(screen);
+  const QString leftDefault = floatText(thirdOfScreen(screen, true));
+  const QString topDefault = floatText(thirdOfScreen(screen, false));
+  const int left = edgeInPixels(read(QLatin1String(leftKey), leftDefault), leftDefault, perPixel);
+  const int top = edgeInPixels(read(QLatin1String(topKey), topDefault), topDefault, perPixel);
+  window.move(left, top);
+}
+
+void Settings::Position_Save(const QWidget& window, const char* leftKey, const char* topKey) {
+  const float perPixel = twipsPerPixel(screenOf(window));
+  const QPoint place = window.pos();
+  write({{QLatin1String(leftKey), floatText(static_cast<float>(place.x()) * perPixel)},
+         {QLatin1String(topKey), floatText(static_cast<float>(place.y()) * perPixel)}});
+}
+
+void Settings::Setting_Delete() {
+  // From here on nothing of this run may write the store again, not even a
+  // window that saves its place as it goes. No QSettings object outlives an
+  // operation here, so none holds changes it could write back later either.
+  // The file is removed directly: emptying it through QSettings would first
+  // wait on the lock a crashed save may have left.
+  deleted = true;
+  QFile::remove(path);
+  QFile::remove(path + QStringLiteral(".lock"));
+  QDir().rmdir(QFileInfo(path).path());
+}
+
+}  // namespace app

@@ -1,0 +1,180 @@
+// The store's file as a whole: failed writes, atomic saves and UnInstall.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/settings.h"
+#include "temp_store.h"
+
+namespace app {
+namespace {
+
+using StoreFile = testing::TempStore;
+
+ino_t inodeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Permissions do not stop root, so the file is made unwritable by what stands
+// in its way: a regular file where a folder must be, or a folder where the file must be.
+enum class Blocker { FolderIsAFile, FileIsAFolder, ConfigHomeUnderAFile };
+
+class UnwritableStore : public testing::TempStore, public ::testing::WithParamInterface<Blocker> {
+ protected:
+  void SetUp() override {
+    switch (GetParam()) {
+      case Blocker::FolderIsAFile: touch(storeFolder()); break;
+      case Blocker::FileIsAFolder: ASSERT_TRUE(QDir().mkpath(storeFile())); break;
+      case Blocker::ConfigHomeUnderAFile:
+        touch(home.filePath("plain"));
+        qputenv("XDG_CONFIG_HOME", home.filePath("plain/config").toUtf8());
+        break;
+    }
+  }
+  static void touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+};
+
+std::string blockerName(const ::testing::TestParamInfo<Blocker>& info) {
+  switch (info.param) {
+    case Blocker::FolderIsAFile: return "FolderIsAFile";
+    case Blocker::FileIsAFolder: return "FileIsAFolder";
+    case Blocker::ConfigHomeUnderAFile: return "ConfigHomeUnderAFile";
+  }
+  return "Unknown";
+}
+
+TEST_P(UnwritableStore, RecordsThatCannotBeSavedAreReported) {
+  Settings settings(state);
+  settings.Setting_Save();
+  EXPECT_TRUE(settings.writeFailed());
+}
+
+TEST_P(UnwritableStore, PositionsThatCannotBeSavedAreReported) {
+  Settings settings(state);
+  QWidget window;
+  settings.Position_Save(window, "Main_Left", "Main_Top");
+  EXPECT_TRUE(settings.writeFailed());
+}
+
+TEST_P(UnwritableStore, ReadingStillGivesTheDefaultsAndUnInstallGoesOn) {
+  Settings settings(state);
+  settings.Setting_Read();
+  EXPECT_EQ(state.Level, 1);
+  EXPECT_EQ(state.HiScore_Data[4], 999);
+  settings.Setting_Delete();
+  EXPECT_FALSE(QFileInfo::exists(settings.fileName()) && QFileInfo(settings.fileName()).isFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableStore,
+                         ::testing::Values(Blocker::FolderIsAFile, Blocker::FileIsAFolder,
+                                           Blocker::ConfigHomeUnderAFile),
+                         blockerName);
+
+TEST_F(StoreFile, AFailedWriteStaysReportedForTheRestOfTheRun) {
+  {
+    QFile file(storeFolder());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  Settings settings(state);
+  EXPECT_FALSE(settings.writeFailed());
+  settings.Setting_Save();
+  ASSERT_TRUE(settings.writeFailed());
+  ASSERT_TRUE(QFile::remove(storeFolder()));
+  settings.Setting_Save();
+  EXPECT_TRUE(QFileInfo::exists(storeFile()));
+  EXPECT_TRUE(settings.writeFailed()) << "the earlier loss is still to be told at exit";
+}
+
+// Root writes through permissions, so this one only runs for a normal user.
+TEST_F(StoreFile, AReadOnlyFolderFailsTheSaveAndKeepsThePreviousFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  writeFileText("[TAVI%20Win32]\nLevel=3\n");
+  const QString before = fileText();
+  QFile::setPermissions(storeFolder(), QFile::ReadOwner | QFile::ExeOwner);
+  Settings settings(state);
+  settings.Setting_Save();
+  QFile::setPermissions(storeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(settings.writeFailed());
+  EXPECT_EQ(fileText(), before);
+}
+
+TEST_F(StoreFile, NamesTheFileInTheUsersConfigFolder) {
+  EXPECT_EQ(Settings(state).fileName(), home.path() + "/TAVI/TAVI.ini");
+}
+
+// A save goes to a new file renamed over the old one, never into the old file
+// in place, so an interrupted save cannot leave half a file behind.
+TEST_F(StoreFile, SavingReplacesTheFileRatherThanRewritingIt) {
+  Settings settings(state);
+  settings.Setting_Save();
+  const ino_t first = inodeOf(storeFile());
+  ASSERT_NE(first, 0u);
+  state.Level = 2;
+  settings.Setting_Save();
+  EXPECT_NE(inodeOf(storeFile()), first);
+  EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"TAVI.ini"});
+}
+
+TEST_F(StoreFile, UnInstallRemovesEveryTraceAndTheNextStartUsesTheDefaults) {
+  state.Level = 4;
+  state.HiScore_Data[2] = 10;
+  Settings settings(state);
+  settings.Setting_Save();
+  QWidget window;
+  window.move(40, 50);
+  settings.Position_Save(window, "Hiscore_Left", "Hiscore_Top");
+  QFile lock(storeFile() + ".lock");  // left by a run that crashed mid-save
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.close();
+
+  settings.Setting_Delete();
+  EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+  game::AppState next;
+  Settings(next).Setting_Read();
+  EXPECT_EQ(next.Level, 1);
+  EXPECT_EQ(next.HiScore_Data[2], 999);
+  EXPECT_EQ(next.HiScore_Name[2], "名前無し");
+}
+
+TEST_F(StoreFile, NothingOfTheRunIsWrittenBackAfterUnInstall) {
+  Settings settings(state);
+  settings.Setting_Save();
+  settings.Setting_Delete();
+  QWidget window;
+  settings.Position_Save(window, "Main_Left", "Main_Top");  // a window saving its place as it goes
+  state.Level = 3;
+  settings.Setting_Save();
+  EXPECT_FALSE(QFileInfo::exists(storeFolder()));
+  EXPECT_FALSE(settings.writeFailed());
+}
+
+TEST_F(StoreFile, UnInstallWithNothingStoredCreatesNothing) {
+  Settings(state).Setting_Delete();
+  EXPECT_FALSE(QFileInfo::exists(storeFolder()));
+}
+
+TEST_F(StoreFile, UnInstallLeavesOtherFilesInTheFolderAlone) {
+  Settings(state).Setting_Save();
+  QFile notes(storeFolder() + "/notes.txt");
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.close();
+  Settings(state).Setting_Delete();
+  EXPECT_FALSE(QFileInfo::exists(storeFile()));
+  EXPECT_TRUE(QFileInfo::exists(notes.fileName()));
+}
+
+}  // namespace
+}  // namespace app
