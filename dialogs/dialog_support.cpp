@@ -2,27 +2,16 @@
 
 #include <QWidget>
 
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 
 namespace dialogs {
 
 namespace {
 
-const QString kDialogFamily = QStringLiteral("ＭＳ 明朝");
-
 int twipsToPixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
 
 }  // namespace
-
-QFont dialogFont(double pointSize) {
-  // Substitutions are looked up per family; adding the same pair again is harmless.
-  if (!QFont::substitutes(kDialogFamily).contains(QStringLiteral("IPAMincho")))
-    QFont::insertSubstitution(kDialogFamily, QStringLiteral("IPAMincho"));
-  QFont font(kDialogFamily);
-  font.setPointSizeF(pointSize);
-  font.setStyleHint(QFont::Serif);
-  return font;
-}
 
 QRect twipsRect(const QWidget& widget, int left, int top, int width, int height) {
   const int dpiX = widget.logicalDpiX();
@@ -37,7 +26,7 @@ void setUpDialogWindow(QWidget& dialog, const QString& caption, int widthTwips, 
                         Qt::MSWindowsFixedSizeDialogHint);
   dialog.setWindowTitle(caption);
   dialog.setWindowIcon(ui::programIcon());
-  dialog.setFont(dialogFont(12));
+  dialog.setFont(ui::programFont(12));
   dialog.setFixedSize(twipsRect(dialog, 0, 0, widthTwips, heightTwips).size());
 }
 

@@ -1,17 +1,12 @@
-// What the two dialogs share: their font and the mapping of their twips
-// layouts to pixels.
+// What the two dialogs share: their window style and the mapping of their
+// twips layouts to pixels.
 #pragma once
 
-#include <QFont>
 #include <QRect>
 
 class QWidget;
 
 namespace dialogs {
-
-// "ＭＳ 明朝" at the given size; where that face is missing it is drawn in IPA
-// Mincho, so the Japanese captions never fall back to a sans face or boxes.
-QFont dialogFont(double pointSize);
 
 // A rectangle given in twips (1/1440 inch) in pixels of the widget's screen:
 // 15 twips a pixel at 96 dpi.
