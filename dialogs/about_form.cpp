@@ -1,0 +1,98 @@
+#include "dialogs/about_form.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "dialogs/dialog_support.h"
+#include "ui/pictures.h"
+
+namespace dialogs {
+
+namespace {
+
+const QString kTitle = QStringLiteral("TAVI Win32");
+
+// A picture stretched over the whole control, pixel for pixel blocks rather
+// than blurred. It takes no pointer input but keeps its enabled look.
+class StretchedPicture : public QWidget {
+ public:
+  StretchedPicture(const QImage& image, QWidget* parent) : QWidget(parent), image(image) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), image);
+  }
+
+ private:
+  const QImage& image;
+};
+
+QLabel* colouredLabel(QWidget& parent, const QString& text, QColor colour, int top, const char* name) {
+  auto* label = new QLabel(text, &parent);
+  label->setObjectName(QLatin1String(name));
+  label->setAlignment(Qt::AlignCenter);
+  label->setGeometry(twipsRect(parent, 120, top, 1815, 255));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace
+
+ABOUT_FORM::ABOUT_FORM(app::Settings& settings, QWidget* owner) : QDialog(owner), settings(settings) {
+  setUpDialogWindow(*this, QStringLiteral("About"), 2055, 1560);
+
+  title = colouredLabel(*this, kTitle, QColor(192, 64, 0), 120, "Label1");
+  version = colouredLabel(*this, QStringLiteral("Ver.1.07"), QColor(255, 255, 0), 360, "Label3");
+  QFont italic = version->font();
+  italic.setItalic(true);
+  version->setFont(italic);
+  credit = colouredLabel(*this, QStringLiteral("by K.Ramo"), QColor(0, 255, 255), 600, "Label2");
+
+  icon = new StretchedPicture(ui::picture(ui::Picture::Icon), this);
+  icon->setObjectName(QStringLiteral("IMG"));
+  icon->setGeometry(twipsRect(*this, 120, 960, 510, 510));
+
+  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton->setObjectName(QStringLiteral("Command1"));
+  okButton->setGeometry(twipsRect(*this, 720, 960, 1215, 495));
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ABOUT_FORM::Show_Modal() {
+  if (isVisible()) return;
+  if (!loaded) Form_Load();
+  okButton->setFocus();
+  exec();
+}
+
+void ABOUT_FORM::Form_Load() {
+  settings.Position_Read(*this, "About_Left", "About_Top");
+  title->setText(kTitle);
+  loaded = true;
+}
+
+void ABOUT_FORM::Unload() {
+  if (loaded) {
+    settings.Position_Save(*this, "About_Left", "About_Top");
+    loaded = false;
+  }
+  if (isVisible()) done(QDialog::Rejected);
+}
+
+void ABOUT_FORM::reject() { okButton->click(); }
+
+void ABOUT_FORM::closeEvent(QCloseEvent* event) {
+  Unload();
+  event->accept();
+}
+
+}  // namespace dialogs

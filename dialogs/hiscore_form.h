@@ -1,0 +1,74 @@
+// The record table's dialog: shows the records of levels 2..4, or takes the
+// name for a new record in the row of Entry_Level. Created by the main window
+// on first use and kept; "loaded" follows the dialog's place in the store.
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+#include "app/settings.h"
+#include "game/app_state.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace dialogs {
+
+class HISCORE_FORM : public QDialog {
+  Q_OBJECT
+
+ public:
+  HISCORE_FORM(game::AppState& state, app::Settings& settings, QWidget* owner);
+
+  // Shows the table modally for state.Entry_Level (0: only to look at it);
+  // gameTime is the new record's time in entry mode. Returns when the dialog
+  // is hidden by OK or closed.
+  void Show_Modal(std::int16_t gameTime);
+
+  bool isLoaded() const { return loaded; }
+  // Forgets the dialog's place after saving it, as its close box does; the
+  // main window calls it at exit. Nothing happens when not loaded.
+  void Unload();
+
+  // The controls by their names, row k = 2..4.
+  QLabel& HiScoreLabel(int k) { return *rows.at(k).level; }
+  QLabel& ScoreData(int k) { return *rows.at(k).time; }
+  QLabel& Name_Label(int k) { return *rows.at(k).name; }
+  QLineEdit& ScoreName(int k) { return *rows.at(k).nameBox; }
+  QPushButton& ScoreClear_Command() { return *clearButton; }
+  QPushButton& HiscoreOK_Command() { return *okButton; }
+  bool nameEdited() const { return Name_Edited; }
+
+  void reject() override;  // Escape: like the close box, nothing is stored
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Row {
+    QLabel* level = nullptr;
+    QLabel* time = nullptr;
+    QLabel* name = nullptr;
+    QLineEdit* nameBox = nullptr;
+  };
+
+  void Form_Load();
+  void Form_Activate(std::int16_t gameTime);
+  void HiscoreOK_Click();
+  void ScoreClear_Click();
+  bool isNameBox(const QObject* object) const;
+
+  game::AppState& state;
+  app::Settings& settings;
+  std::array<Row, 5> rows{};  // indexed by level; 0 and 1 unused
+  QPushButton* clearButton = nullptr;
+  QPushButton* okButton = nullptr;
+  bool loaded = false;
+  bool Name_Edited = false;
+};
+
+}  // namespace dialogs

@@ -1,0 +1,165 @@
+// The help layer: finding the file, the viewer at its contents, F1, and the
+// help file shipped with the program.
+#include "dialogs/help.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/hiscore_form.h"
+#include "dialog_fixture.h"
+
+namespace {
+
+using dialogs::HelpViewer;
+
+void writeFile(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+const QByteArray kSmallHelp =
+    "<html><head><title>Small Help</title></head><body><h1>Contents</h1>"
+    "<p>Top line</p>" + QByteArray(4000, ' ').replace(' ', "<p>filler</p>") + "</body></html>";
+
+class HelpTest : public testing::Test {
+ protected:
+  HelpTest() : oldFolder(QDir::currentPath()) { QDir::setCurrent(work.path()); }
+  ~HelpTest() override { QDir::setCurrent(oldFolder); }
+
+  HelpViewer* viewerOf(QWidget& window) {
+    return window.findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+  QMessageBox* noteOf(QWidget& window) { return window.findChild<QMessageBox*>(); }
+
+  QTemporaryDir work;
+  QString oldFolder;
+  QWidget owner;
+};
+
+TEST_F(HelpTest, FindsTheBareNameInTheFirstFolderThatHoldsIt) {
+  QTemporaryDir data;
+  struct Case { bool inWork; bool inData; const char* found; };
+  const Case cases[] = {{true, false, "work"}, {false, true, "data"}, {true, true, "work"}, {false, false, ""}};
+  for (const Case& c : cases) {
+    QFile::remove(work.filePath("TAVI.HLP"));
+    QFile::remove(data.filePath("TAVI.HLP"));
+    if (c.inWork) writeFile(work.filePath("TAVI.HLP"), "w");
+    if (c.inData) writeFile(data.filePath("TAVI.HLP"), "d");
+    const QString found = dialogs::findHelpFile("TAVI.HLP", {work.path(), data.path()});
+    const QString expected = QString(c.found) == "work"   ? QFileInfo(work.filePath("TAVI.HLP")).absoluteFilePath()
+                             : QString(c.found) == "data" ? QFileInfo(data.filePath("TAVI.HLP")).absoluteFilePath()
+                                                          : QString();
+    EXPECT_EQ(found, expected) << c.inWork << c.inData;
+  }
+  QDir(work.path()).mkdir("folder.HLP");
+  EXPECT_EQ(dialogs::findHelpFile("folder.HLP", {work.path()}), "") << "a folder is not a help file";
+}
+
+TEST_F(HelpTest, DefaultSearchStartsInTheWorkingFolderThenTheProgramsDataFolder) {
+  const QStringList folders = dialogs::helpFolders();
+  ASSERT_EQ(folders.size(), 2);
+  EXPECT_EQ(QFileInfo(folders[0]), QFileInfo(work.path()));
+  EXPECT_EQ(folders[1], QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tavi"));
+}
+
+TEST_F(HelpTest, OpensTheFileAtItsTopInOneViewerPerWindow) {
+  writeFile(work.filePath("TAVI.HLP"), kSmallHelp);
+  EXPECT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP"));
+  HelpViewer* viewer = viewerOf(owner);
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->windowTitle(), "Small Help");
+  EXPECT_TRUE(viewer->browser().toPlainText().startsWith("Contents\nTop line"));
+
+  viewer->browser().verticalScrollBar()->setValue(viewer->browser().verticalScrollBar()->maximum());
+  viewer->close();
+  EXPECT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP"));
+  EXPECT_EQ(owner.findChildren<HelpViewer*>().size(), 1);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->browser().verticalScrollBar()->value(), 0) << "not at the contents page";
+  EXPECT_EQ(noteOf(owner), nullptr);
+}
+
+TEST_F(HelpTest, WithoutAFileOnlyANoteAppears) {
+  owner.setWindowTitle("unchanged");
+  EXPECT_FALSE(dialogs::helpContents(&owner, "TAVI.HLP"));
+  EXPECT_FALSE(dialogs::helpContents(&owner, "TAVI.HLP"));
+  EXPECT_EQ(viewerOf(owner), nullptr);
+  ASSERT_EQ(owner.findChildren<QMessageBox*>().size(), 1) << "one note, not one per request";
+  QMessageBox* note = noteOf(owner);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->text().contains("TAVI.HLP"));
+  EXPECT_EQ(owner.windowTitle(), "unchanged");
+}
+
+TEST_F(HelpTest, F1InAnyWindowOpensTheApplicationHelpFile) {
+  writeFile(work.filePath("TAVI.HLP"), kSmallHelp);
+  dialogs::setApplicationHelpFile(*qApp, "TAVI.HLP");
+  dialogs::setApplicationHelpFile(*qApp, "TAVI.HLP");
+  QLineEdit box(&owner);
+  owner.show();
+  QTest::keyClick(&box, Qt::Key_F1);
+  ASSERT_NE(viewerOf(owner), nullptr);
+  EXPECT_EQ(owner.findChildren<HelpViewer*>().size(), 1) << "F1 handled once";
+  EXPECT_EQ(box.text(), "");
+
+  // F1 inside a modal dialog gets a viewer of its own that the modal
+  // showing does not block.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  game::AppState state;
+  app::Settings settings(state);
+  dialogs::HISCORE_FORM dialog(state, settings, &owner);
+  state.Entry_Level = 2;
+  whileShown(dialog, [&] {
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_F1);
+    HelpViewer* dialogViewer = viewerOf(dialog);
+    ASSERT_NE(dialogViewer, nullptr);
+    EXPECT_TRUE(dialogViewer->isVisible());
+    dialogViewer->close();
+    dialog.close();
+  }, [&] { dialog.Show_Modal(3); });
+  delete qApp->findChild<QObject*>("helpKey");
+}
+
+// The help shipped with the program, as the build places it for the program
+// in build/app: every link inside it leads somewhere, and it names the levels
+// as the menu does.
+TEST(ShippedHelp, LoadsWithWorkingLinksAndTheMenusLevelNames) {
+  QFile file(TAVI_BUILD_HELP_FILE);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TAVI_BUILD_HELP_FILE;
+  QTextDocument document;
+  document.setHtml(QString::fromUtf8(file.readAll()));
+  EXPECT_EQ(document.metaInformation(QTextDocument::DocumentTitle), "TAVI Help");
+
+  QSet<QString> anchors, links;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      for (const QString& name : format.anchorNames()) anchors.insert(name);
+      if (format.isAnchor() && !format.anchorHref().isEmpty()) links.insert(format.anchorHref());
+    }
+  EXPECT_GE(links.size(), 7);
+  for (const QString& link : links) {
+    ASSERT_TRUE(link.startsWith('#')) << link.toStdString();
+    EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString();
+  }
+  const QString text = document.toPlainText();
+  for (const char* level : {"練習(3手)", "初級(6手)", "中級(9手)", "上級(12手)"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(level))) << level;
+}
+
+}  // namespace

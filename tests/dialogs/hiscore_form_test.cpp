@@ -1,0 +1,271 @@
+// The record dialog driven with real keys and clicks on its real controls.
+#include "dialogs/hiscore_form.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+
+#include "dialog_fixture.h"
+
+namespace {
+
+using dialogs::HISCORE_FORM;
+
+class HiScoreTest : public DialogTest {
+ protected:
+  HiScoreTest() {
+    state.HiScore_Name = {"", "", "Ann", "Bob", "Cy"};
+    state.HiScore_Data = {0, 0, 40, 80, 120};
+  }
+
+  void expectRecords(const std::array<std::string, 3>& names, const std::array<std::int16_t, 3>& times) {
+    for (int k = 2; k <= 4; ++k) {
+      EXPECT_EQ(state.HiScore_Name[k], names[k - 2]) << "level " << k;
+      EXPECT_EQ(state.HiScore_Data[k], times[k - 2]) << "level " << k;
+    }
+  }
+
+  static QWidget* focused(HISCORE_FORM& dialog) { return dialog.focusWidget(); }
+
+  HISCORE_FORM dialog{state, *settings, &owner};
+};
+
+TEST_F(HiScoreTest, ViewModeShowsTheTableInLabelsAndOkChangesNothing) {
+  state.Entry_Level = 0;
+  whileShown(dialog, [&] {
+    EXPECT_EQ(dialog.windowTitle(), "Hi Score");
+    const char* levels[] = {"初級：", "中級：", "上級："};
+    const char* times[] = {"40", "80", "120"};
+    const char* names[] = {"Ann", "Bob", "Cy"};
+    for (int k = 2; k <= 4; ++k) {
+      EXPECT_EQ(dialog.HiScoreLabel(k).text(), QString::fromUtf8(levels[k - 2]));
+      EXPECT_EQ(dialog.ScoreData(k).text(), times[k - 2]);
+      EXPECT_TRUE(dialog.Name_Label(k).isVisible());
+      EXPECT_EQ(dialog.Name_Label(k).text(), names[k - 2]);
+      EXPECT_FALSE(dialog.ScoreName(k).isVisible());
+    }
+    EXPECT_EQ(focused(dialog), &dialog.HiscoreOK_Command());
+    QTest::mouseClick(&dialog.HiscoreOK_Command(), Qt::LeftButton);
+  }, [&] { dialog.Show_Modal(0); });
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(dialog.isLoaded());
+  expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+  EXPECT_FALSE(state.Setting_Changed);
+}
+
+TEST_F(HiScoreTest, EntryModeOpensTheRowOfTheLevelWithTheNewTime) {
+  state.Entry_Level = 3;
+  whileShown(dialog, [&] {
+    EXPECT_EQ(dialog.ScoreData(3).text(), "57");
+    EXPECT_TRUE(dialog.ScoreName(3).isVisible());
+    EXPECT_EQ(dialog.ScoreName(3).text(), "");
+    EXPECT_FALSE(dialog.Name_Label(3).isVisible());
+    EXPECT_EQ(focused(dialog), &dialog.ScoreName(3));
+    for (int k : {2, 4}) {
+      EXPECT_FALSE(dialog.ScoreName(k).isVisible());
+      EXPECT_TRUE(dialog.Name_Label(k).isVisible());
+    }
+    EXPECT_EQ(dialog.ScoreData(2).text(), "40");
+    EXPECT_EQ(dialog.ScoreData(4).text(), "120");
+    QTest::keyClicks(focused(dialog), "Ramo");
+    QTest::mouseClick(&dialog.HiscoreOK_Command(), Qt::LeftButton);
+  }, [&] { dialog.Show_Modal(57); });
+  expectRecords({"Ann", "Ramo", "Cy"}, {40, 57, 120});
+  EXPECT_TRUE(state.Setting_Changed);
+}
+
+// What the player does in the open name box of level 3 after a 57-second
+// clear, and what the table holds afterwards.
+struct EntryCase {
+  const char* what;
+  std::function<void(QWidget* box, HISCORE_FORM& dialog)> keys;
+  bool stored;
+  const char* name;
+};
+
+void clickOk(QWidget*, HISCORE_FORM& dialog) {
+  QTest::mouseClick(&dialog.HiscoreOK_Command(), Qt::LeftButton);
+}
+void enter(QWidget* box, HISCORE_FORM&) { QTest::keyClick(box, Qt::Key_Return); }
+
+const EntryCase kEntryCases[] = {
+    {"OK alone", clickOk, false, ""},
+    {"Enter alone", enter, false, ""},
+    {"keypad Enter alone", [](QWidget* box, HISCORE_FORM&) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); },
+     false, ""},
+    {"an arrow key, then OK",
+     [](QWidget* box, HISCORE_FORM& d) { QTest::keyClick(box, Qt::Key_Left); clickOk(box, d); }, true, ""},
+    {"Shift, then OK",
+     [](QWidget* box, HISCORE_FORM& d) { QTest::keyClick(box, Qt::Key_Shift); clickOk(box, d); }, true, ""},
+    {"a name, then Enter",
+     [](QWidget* box, HISCORE_FORM& d) { QTest::keyClicks(box, "Ramo"); enter(box, d); }, true, "Ramo"},
+    {"a name with a typed carriage return, then Enter",
+     [](QWidget* box, HISCORE_FORM& d) {
+       QTest::keyClicks(box, "Ra");
+       QKeyEvent controlM(QEvent::KeyPress, Qt::Key_M, Qt::ControlModifier, QStringLiteral("\r"));
+       QApplication::sendEvent(box, &controlM);
+       QTest::keyClicks(box, "mo");
+       enter(box, d);
+     },
+     true, "Ramo"},
+    {"more than ten characters, then Enter",
+     [](QWidget* box, HISCORE_FORM& d) { QTest::keyClicks(box, "ABCDEFGHIJKLMN"); enter(box, d); }, true,
+     "ABCDEFGHIJ"},
+    {"a Japanese name of ten characters",
+     [](QWidget* box, HISCORE_FORM& d) {
+       QTest::keyClick(box, Qt::Key_Space);
+       static_cast<QLineEdit*>(box)->setText(QStringLiteral("山田花子山田花子山田花"));
+       enter(box, d);
+     },
+     true, "山田花子山田花子山田"},
+};
+
+TEST_F(HiScoreTest, EntryModeStoresOnlyAfterAKeyWentDownInTheBox) {
+  for (const EntryCase& c : kEntryCases) {
+    SCOPED_TRACE(c.what);
+    state.HiScore_Name = {"", "", "Ann", "Bob", "Cy"};
+    state.HiScore_Data = {0, 0, 40, 80, 120};
+    state.Setting_Changed = false;
+    state.Entry_Level = 3;
+    whileShown(dialog, [&] { c.keys(focused(dialog), dialog); }, [&] { dialog.Show_Modal(57); });
+    EXPECT_FALSE(dialog.isVisible());
+    if (c.stored) {
+      expectRecords({"Ann", c.name, "Cy"}, {40, 57, 120});
+    } else {
+      expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+    }
+    EXPECT_EQ(state.Setting_Changed, c.stored);
+    EXPECT_TRUE(dialog.isLoaded()) << "OK and Enter only hide the dialog";
+  }
+}
+
+TEST_F(HiScoreTest, CloseBoxAndEscapeStoreNothingAndSaveThePlace) {
+  for (int escape = 0; escape <= 1; ++escape) {
+    SCOPED_TRACE(escape ? "Escape" : "close box");
+    state.Entry_Level = 2;
+    QPoint shownAt;
+    whileShown(dialog, [&] {
+      QTest::keyClicks(focused(dialog), "Zed");
+      dialog.move(dialog.pos() + QPoint(31 + escape, 17));
+      shownAt = dialog.pos();
+      if (escape) QTest::keyClick(focused(dialog), Qt::Key_Escape);
+      else dialog.close();
+    }, [&] { dialog.Show_Modal(10); });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isLoaded());
+    expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+    EXPECT_FALSE(state.Setting_Changed);
+    EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), shownAt);
+  }
+}
+
+TEST_F(HiScoreTest, ClearEmptiesTheTableAtOnceAndOkMakesItStick) {
+  state.Entry_Level = 0;
+  whileShown(dialog, [&] {
+    QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    expectRecords({"名前無し", "名前無し", "名前無し"}, {999, 999, 999});
+    for (int k = 2; k <= 4; ++k) {
+      EXPECT_EQ(dialog.ScoreData(k).text(), "999");
+      EXPECT_EQ(dialog.Name_Label(k).text(), "名前無し");
+      EXPECT_FALSE(dialog.ScoreName(k).isVisible());
+    }
+    EXPECT_FALSE(state.Setting_Changed);
+    QTest::mouseClick(&dialog.HiscoreOK_Command(), Qt::LeftButton);
+  }, [&] { dialog.Show_Modal(0); });
+  expectRecords({"名前無し", "名前無し", "名前無し"}, {999, 999, 999});
+  EXPECT_TRUE(state.Setting_Changed);
+}
+
+TEST_F(HiScoreTest, ClearInEntryModeKeepsTheBoxOpenAndOkStoresWhatItHolds) {
+  state.Entry_Level = 4;
+  whileShown(dialog, [&] {
+    QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
+    EXPECT_EQ(dialog.ScoreData(4).text(), "999");
+    EXPECT_TRUE(dialog.ScoreName(4).isVisible());
+    EXPECT_EQ(dialog.ScoreName(4).text(), "名前無し");
+    dialog.ScoreName(4).setFocus();
+    QTest::keyClick(&dialog.ScoreName(4), Qt::Key_End);
+    QTest::keyClick(&dialog.ScoreName(4), Qt::Key_Backspace);
+    QTest::keyClick(&dialog.ScoreName(4), Qt::Key_Return);
+  }, [&] { dialog.Show_Modal(33); });
+  expectRecords({"名前無し", "名前無し", "名前無"}, {999, 999, 999});
+  EXPECT_TRUE(state.Setting_Changed);
+}
+
+TEST_F(HiScoreTest, ClearThenCloseBoxLeavesTheTableEmptyButUnmarked) {
+  state.Entry_Level = 0;
+  whileShown(dialog, [&] {
+    QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
+    dialog.close();
+  }, [&] { dialog.Show_Modal(0); });
+  expectRecords({"名前無し", "名前無し", "名前無し"}, {999, 999, 999});
+  EXPECT_FALSE(state.Setting_Changed);
+  EXPECT_FALSE(dialog.isLoaded());
+}
+
+TEST_F(HiScoreTest, TabSkipsHiddenBoxesAndGoesBoxesOkClear) {
+  state.Entry_Level = 2;
+  whileShown(dialog, [&] {
+    EXPECT_EQ(focused(dialog), &dialog.ScoreName(2));
+    QTest::keyClick(focused(dialog), Qt::Key_Tab);
+    EXPECT_EQ(focused(dialog), &dialog.HiscoreOK_Command());
+    QTest::keyClick(focused(dialog), Qt::Key_Tab);
+    EXPECT_EQ(focused(dialog), &dialog.ScoreClear_Command());
+    dialog.close();
+  }, [&] { dialog.Show_Modal(5); });
+}
+
+TEST_F(HiScoreTest, ASecondShowingAfterOkKeepsItsPlaceAndStartsUnedited) {
+  state.Entry_Level = 0;
+  QPoint firstPlace;
+  whileShown(dialog, [&] {
+    firstPlace = dialog.pos();
+    QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
+    QTest::mouseClick(&dialog.HiscoreOK_Command(), Qt::LeftButton);
+  }, [&] { dialog.Show_Modal(0); });
+  EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), firstPlace) << "the default place";
+
+  const QPoint elsewhere = firstPlace + QPoint(120, 90);
+  storePlace(elsewhere, "Hiscore_Left", "Hiscore_Top");
+  state.Entry_Level = 3;
+  state.Setting_Changed = false;
+  whileShown(dialog, [&] {
+    EXPECT_EQ(dialog.pos(), firstPlace) << "the store was read again";
+    EXPECT_FALSE(dialog.nameEdited());
+    QTest::keyClick(focused(dialog), Qt::Key_Return);
+  }, [&] { dialog.Show_Modal(12); });
+  EXPECT_FALSE(state.Setting_Changed);
+  EXPECT_EQ(state.HiScore_Data[3], 999);
+
+  // Unloaded by the main window at exit: the place is written, and the next
+  // showing loads it from the store again.
+  dialog.Unload();
+  EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), firstPlace);
+  storePlace(elsewhere, "Hiscore_Left", "Hiscore_Top");
+  whileShown(dialog, [&] {
+    EXPECT_EQ(dialog.pos(), elsewhere);
+    dialog.close();
+  }, [&] { dialog.Show_Modal(12); });
+}
+
+TEST_F(HiScoreTest, LayoutInTwipsAtTheScreensResolution) {
+  const double perTwip = dialog.logicalDpiX() / 1440.0;
+  auto px = [&](int twips) { return static_cast<int>(twips * perTwip + 0.5); };
+  EXPECT_EQ(dialog.size(), QSize(px(4425), px(2280)));
+  EXPECT_EQ(dialog.ScoreData(3).geometry(), QRect(px(1080), px(720), px(975), px(375)));
+  EXPECT_EQ(dialog.ScoreName(4).geometry(), QRect(px(2280), px(1200), px(1935), px(360)));
+  EXPECT_EQ(dialog.HiscoreOK_Command().geometry(), QRect(px(2280), px(1680), px(1935), px(375)));
+  EXPECT_EQ(dialog.ScoreName(2).maxLength(), 10);
+  EXPECT_TRUE(dialog.HiscoreOK_Command().isDefault());
+  EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed border";
+  EXPECT_EQ(dialog.font().pointSize(), 12);
+  EXPECT_EQ(dialog.parentWidget(), &owner) << "owned, so not in the taskbar";
+  EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+}  // namespace

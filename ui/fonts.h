@@ -1,0 +1,12 @@
+// The one typeface of every window: "ＭＳ 明朝", mapped to a Japanese Mincho
+// face installed here when the Windows face is not.
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+// The program's font at that size. Needs a QGuiApplication.
+QFont programFont(double pointSize);
+
+}  // namespace ui

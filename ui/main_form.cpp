@@ -1,0 +1,264 @@
+#include "ui/main_form.h"
+
+#include <QLayout>
+#include <QMessageBox>
+
+#include <chrono>
+
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+
+namespace ui {
+
+namespace {
+
+constexpr QSize kClientTwips{2910, 3540};
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+MAIN_FORM::MAIN_FORM(game::AppState& state, app::Settings& settings)
+    : state(state), settings(settings), theGame(state, *this) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowIcon(programIcon());
+  setFont(programFont(9.75));
+  // Menus and message boxes are windows of their own; they take the font too.
+  setAttribute(Qt::WA_WindowPropagation);
+
+  board = new Surface(kClientTwips, this);
+  setCentralWidget(board);
+  buildControls();
+  buildMenus();
+  // The window is exactly its menu bar over the client area, never resized.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  Time.setInterval(1000);
+  connect(&Time, &QTimer::timeout, this, [this] { theGame.Clock_Tick(); });
+  connect(board, &Surface::pressed, this, &MAIN_FORM::controlPressed);
+  connect(board, &Surface::released, this, &MAIN_FORM::controlReleased);
+}
+
+void MAIN_FORM::Form_Load() {
+  if (loaded) return;
+  loaded = true;
+  settings.Position_Read(*this, "Main_Left", "Main_Top");
+  setWindowTitle(QStringLiteral("TAVI for Win32"));
+  Picture_Copy();
+  Count_Show(theGame.Undo_Count);
+  show();
+  Cells_Disable();
+  Level_Check();
+  Answer_Menu->setEnabled(false);
+  Answer_Menu->setVisible(true);
+  RETRY_MENU->setEnabled(false);
+  Undo_MENU->setEnabled(false);
+  Undo_MENU->setVisible(true);
+  Play_Mode = 0;
+  GameMode_Start();
+}
+
+void MAIN_FORM::Picture_Copy() {
+  for (auto& position : ids.digits) {
+    for (int k = 0; k < 10; ++k) board->setPicture(position[k], board->control(ids.digits[0][k]).picture);
+  }
+  for (auto* cells : {&ids.B_ON, &ids.B_OFF, &ids.R_ON, &ids.R_OFF}) {
+    for (int i = 1; i < game::kCells; ++i) board->setPicture((*cells)[i], board->control((*cells)[0]).picture);
+  }
+}
+
+// Cells ---------------------------------------------------------------------
+
+void MAIN_FORM::Cell_Show(int i, game::CellColour colour, game::CellLook look) {
+  // Exactly one of the four images: a pressed look never lingers under a
+  // raised one, even when a reset runs while the cell is held down.
+  const bool blue = colour == game::Blue;
+  const bool raised = look == game::CellLook::Raised;
+  board->setControlVisible(ids.B_ON[i], blue && raised);
+  board->setControlVisible(ids.B_OFF[i], blue && !raised);
+  board->setControlVisible(ids.R_ON[i], !blue && raised);
+  board->setControlVisible(ids.R_OFF[i], !blue && !raised);
+}
+
+void MAIN_FORM::Cells_Enable() {
+  for (int i = 0; i < game::kCells; ++i) {
+    board->setControlEnabled(ids.R_ON[i], true);
+    board->setControlEnabled(ids.B_ON[i], true);
+  }
+}
+
+void MAIN_FORM::Cells_Disable() {
+  for (int i = 0; i < game::kCells; ++i) {
+    board->setControlEnabled(ids.R_ON[i], false);
+    board->setControlEnabled(ids.B_ON[i], false);
+  }
+}
+
+// Digits and faces ------------------------------------------------------------
+
+void MAIN_FORM::Digits_Show(int first, const int* digits, int count) {
+  for (int p = first; p < first + count; ++p) {
+    const int d = digits[p - first];
+    if (d == Digit_Shown[p]) continue;
+    board->setControlVisible(ids.digits[p][Digit_Shown[p]], false);
+    board->setControlVisible(ids.digits[p][d], true);
+    Digit_Shown[p] = static_cast<std::int16_t>(d);
+  }
+}
+
+void MAIN_FORM::Count_Show(std::int16_t undoCount) {
+  const int tens = undoCount / 10;
+  const int digits[] = {tens, undoCount - 10 * tens};
+  Digits_Show(0, digits, 2);
+}
+
+void MAIN_FORM::Time_Show(std::int16_t gameTime) {
+  const int hundreds = gameTime / 100;
+  const int tens = (gameTime - 100 * hundreds) / 10;
+  const int digits[] = {hundreds, tens, gameTime - 100 * hundreds - 10 * tens};
+  Digits_Show(2, digits, 3);
+}
+
+void MAIN_FORM::Face_Reset() {
+  board->setControlVisible(ids.FACE[0], true);
+  for (int f = 1; f <= 3; ++f) board->setControlVisible(ids.FACE[f], false);
+}
+
+void MAIN_FORM::Face_Show(int face, bool shown) { board->setControlVisible(ids.FACE[face], shown); }
+
+void MAIN_FORM::FaceK_Show(int image, bool shown) { board->setControlVisible(ids.FACEK[image], shown); }
+
+void MAIN_FORM::Arrow_Show(solver::Arrow arrow, int image, bool shown) {
+  board->setControlVisible((arrow == solver::Arrow::Left ? ids.LEFT : ids.RIGHT)[image], shown);
+}
+
+void MAIN_FORM::Arrow_Enable(solver::Arrow arrow, int image, bool enabled) {
+  board->setControlEnabled((arrow == solver::Arrow::Left ? ids.LEFT : ids.RIGHT)[image], enabled);
+}
+
+// Numbers and captions ----------------------------------------------------------
+
+void MAIN_FORM::Answer_Clear() {
+  for (int id : ids.Answer_Label) {
+    board->setControlVisible(id, false);
+    board->setCaption(id, QString());
+  }
+}
+
+void MAIN_FORM::Answer_Label(int i, const std::string& caption) {
+  board->setCaption(ids.Answer_Label[i], text(caption));
+  board->setControlVisible(ids.Answer_Label[i], true);
+}
+
+void MAIN_FORM::Answer_Number(const solver::Press_Pattern& pattern) {
+  int n = 0;
+  for (int j = 0; j < game::kCells; ++j) {
+    const int id = ids.Answer_Label[j];
+    if (pattern[j] == 0) {
+      ++n;
+      board->setCaption(id, QString::number(n));
+      board->setControlVisible(id, true);
+    } else {
+      board->setCaption(id, QString());
+      board->setControlVisible(id, false);
+    }
+  }
+}
+
+void MAIN_FORM::Counter_Caption(const std::string& caption) { board->setCaption(ids.lblCounter, text(caption)); }
+
+void MAIN_FORM::Timer_Caption(const std::string& caption) { board->setCaption(ids.lblTimer, text(caption)); }
+
+void MAIN_FORM::Message_Box(const std::string& message) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("TAVI"), text(message), QMessageBox::Ok, this);
+  box.exec();
+}
+
+// The clock, the store and the dice -------------------------------------------
+
+void MAIN_FORM::Clock_Start() { Time.start(); }
+
+void MAIN_FORM::Clock_Stop() {
+  // The window comes up at the first stop of the clock, once the settings
+  // have been read, so the level menu shows the stored level.
+  Form_Load();
+  Time.stop();
+}
+
+bool MAIN_FORM::Clock_Running() const { return Time.isActive(); }
+
+void MAIN_FORM::Setting_Read() { settings.Setting_Read(); }
+
+void MAIN_FORM::HiScore_Open() {}
+
+void MAIN_FORM::Random_Seed() {
+  random.seed(static_cast<std::mt19937::result_type>(
+      std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double MAIN_FORM::Random_Next() {
+  // The distribution may round up to 1 itself, which would pick a cell
+  // beyond the board.
+  std::uniform_real_distribution<double> fraction(0.0, 1.0);
+  double r = fraction(random);
+  while (r >= 1.0) r = fraction(random);
+  return r;
+}
+
+// Pointer input -----------------------------------------------------------------
+
+void MAIN_FORM::controlPressed(int id, int button) {
+  const Control& c = board->control(id);
+  if (c.name == u"IMG_B_ON" || c.name == u"IMG_R_ON") {
+    Cell_MouseDown(c.index, button);
+  } else if (c.name == u"IMGFACE") {
+    if (button != kLeftButton) return;
+    for (int f = 0; f <= 2; ++f) board->setControlVisible(ids.FACE[f], false);
+    board->setControlVisible(ids.FACE[3], true);
+  }
+}
+
+void MAIN_FORM::controlReleased(int id, int button) {
+  const Control& c = board->control(id);
+  if (c.name == u"IMG_B_ON" || c.name == u"IMG_R_ON") {
+    Cell_MouseUp(c.index, button);
+  } else if (c.name == u"IMGFACE") {
+    if (button != kLeftButton) return;
+    theGame.Start();
+    Face_Reset();
+  }
+}
+
+namespace {
+
+// The press kind for a mode and a button, or -1 when the button does nothing.
+int pressKind(std::int16_t playMode, int button) {
+  if (playMode == 0) return button == kLeftButton ? game::GamePress : -1;
+  if (playMode == 1) {
+    if (button == kLeftButton) return game::SingleFlip;
+    if (button == kRightButton) return game::Cross;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void MAIN_FORM::Cell_MouseDown(int i, int button) {
+  const int kind = pressKind(Play_Mode, button);
+  if (kind >= 0) theGame.Cell_Play(i, static_cast<game::PressKind>(kind));
+}
+
+void MAIN_FORM::Cell_MouseUp(int i, int button) {
+  const int kind = pressKind(Play_Mode, button);
+  if (kind >= 0) Cell_Release(i, static_cast<game::PressKind>(kind));
+}
+
+void MAIN_FORM::Cell_Release(int i, game::PressKind kind) {
+  Cell_Show(i, static_cast<game::CellColour>(theGame.board[i]), game::CellLook::Raised);
+  if (kind == game::GamePress) theGame.Clear_Check();
+}
+
+}  // namespace ui

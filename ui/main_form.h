@@ -1,0 +1,135 @@
+// The main window: the board, the move counter, the faces and the clock below
+// a menu bar, in game mode or analysis mode. It carries out every request of
+// the game and of the analysis mode, and turns pointer presses and menu
+// commands into theirs.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "app/settings.h"
+#include "game/app_state.h"
+#include "game/game.h"
+#include "game/window_requests.h"
+#include "solver/kaiseki_requests.h"
+#include "ui/surface.h"
+
+namespace ui {
+
+class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver::KaisekiRequests {
+  Q_OBJECT
+
+ public:
+  MAIN_FORM(game::AppState& state, app::Settings& settings);
+
+  game::Game& game() { return theGame; }
+  Surface& surface() { return *board; }
+  const QTimer& clock() const { return Time; }
+  std::int16_t playMode() const { return Play_Mode; }
+
+  // Runs once, at the first clock stop of Game_Init or when asked directly.
+  void Form_Load();
+  void GameMode_Start();
+  void KaisekiMode_Start();
+  void Level_Check();
+
+  // The menu items, for whoever wires the dialogs and for tests.
+  QMenu* GAME_MENU = nullptr;
+  QAction* START_MENU = nullptr;
+  QAction* RETRY_MENU = nullptr;
+  QAction* Answer_Menu = nullptr;
+  QAction* A1_MENU = nullptr;
+  std::array<QAction*, 5> Level_Menu{};  // 1..4
+  QAction* A2_MENU = nullptr;
+  QAction* mnuGameMode = nullptr;
+  QAction* mnuKaisekiMode = nullptr;
+  QAction* A6_MENU = nullptr;
+  QAction* HiScore_MENU = nullptr;
+  QAction* A3_MENU = nullptr;
+  QAction* ABOUT_MENU = nullptr;
+  QAction* A4_MENU = nullptr;
+  QAction* EXIT_MENU = nullptr;
+  QAction* A5_MENU = nullptr;
+  QAction* UNINSTALL_MENU = nullptr;
+  QAction* Undo_MENU = nullptr;
+  QAction* mnuClear = nullptr;
+  QAction* HELPMENU = nullptr;
+
+  // game::WindowRequests and solver::KaisekiRequests
+  void Cell_Show(int i, game::CellColour colour, game::CellLook look) override;
+  void Cells_Enable() override;
+  void Cells_Disable() override;
+  void Count_Show(std::int16_t undoCount) override;
+  void Time_Show(std::int16_t gameTime) override;
+  void Face_Reset() override;
+  void Face_Show(int face, bool shown) override;
+  void Answer_Clear() override;
+  void Answer_Label(int i, const std::string& caption) override;
+  void Menu_Show(game::MenuItem item, bool shown) override;
+  void Menu_Enable(game::MenuItem item, bool enabled) override;
+  void Level_Menu_Check(int level, bool checked) override;
+  void Clock_Start() override;
+  void Clock_Stop() override;
+  bool Clock_Running() const override;
+  void Setting_Read() override;
+  void HiScore_Open() override;
+  void Random_Seed() override;
+  double Random_Next() override;
+  void Answer_Number(const solver::Press_Pattern& pattern) override;
+  void Counter_Caption(const std::string& caption) override;
+  void Timer_Caption(const std::string& caption) override;
+  void Arrow_Show(solver::Arrow arrow, int image, bool shown) override;
+  void Arrow_Enable(solver::Arrow arrow, int image, bool enabled) override;
+  void FaceK_Show(int image, bool shown) override;
+  void Message_Box(const std::string& text) override;
+
+  void Picture_Copy();
+
+ private:
+  // The controls' ids on the surface, by array and element.
+  struct Ids {
+    std::array<int, game::kCells> B_ON{}, B_OFF{}, R_ON{}, R_OFF{}, Answer_Label{};
+    std::array<std::array<int, 10>, 5> digits{};  // by Digit_Shown position
+    std::array<int, 4> FACE{};
+    std::array<int, 2> FACEK{};
+    std::array<int, 3> LEFT{}, RIGHT{};
+    int lblCounter = Surface::kNone;
+    int lblTimer = Surface::kNone;
+  };
+
+  void buildControls();  // main_form_controls.cpp
+  void buildMenus();     // main_form_menus.cpp
+  QAction* menuAction(game::MenuItem item) const;
+  void Digits_Show(int first, const int* digits, int count);
+
+  void Cell_MouseDown(int i, int button);
+  void Cell_MouseUp(int i, int button);
+  void Cell_Release(int i, game::PressKind kind);
+  void controlPressed(int id, int button);
+  void controlReleased(int id, int button);
+
+  // Commands whose windows are built elsewhere; each is wired in one line.
+  void hiScoreCommand();
+  void aboutCommand();
+  void helpCommand();
+  void unInstallCommand();
+
+  game::AppState& state;
+  app::Settings& settings;
+  Surface* board = nullptr;  // the central widget
+  Ids ids;
+  QTimer Time;
+  std::mt19937 random;
+  std::int16_t Play_Mode = 0;
+  std::array<std::int16_t, 5> Digit_Shown{};
+  bool loaded = false;
+  game::Game theGame;
+};
+
+}  // namespace ui

@@ -1,0 +1,126 @@
+// The menu bar, its commands, and the two modes that decide which of its
+// items are shown.
+#include <QMenuBar>
+
+#include "ui/fonts.h"
+#include "ui/main_form.h"
+
+namespace ui {
+
+void MAIN_FORM::buildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setFont(programFont(9.75));
+  GAME_MENU = bar->addMenu(QStringLiteral("(&G)ame"));
+  GAME_MENU->setFont(programFont(9.75));
+
+  START_MENU = GAME_MENU->addAction(QStringLiteral("(&S)tart"), this, [this] { theGame.Start(); });
+  START_MENU->setShortcut(Qt::Key_F2);
+  RETRY_MENU = GAME_MENU->addAction(QStringLiteral("(&R)etry"), this, [this] { theGame.Retry(); });
+  Answer_Menu = GAME_MENU->addAction(QStringLiteral("A(&n)swer"), this, [this] { theGame.Answer(); });
+  A1_MENU = GAME_MENU->addSeparator();
+  const char* const levels[] = {"練習(3手)(&T)", "初級(6手)(&B)", "中級(9手)(&I)", "上級(12手)(&E)"};
+  for (int k = 1; k <= 4; ++k) {
+    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(levels[k - 1]), this, [this, k] { theGame.Level_Change(k); });
+    Level_Menu[k]->setCheckable(true);
+  }
+  Level_Menu[1]->setChecked(true);
+  A2_MENU = GAME_MENU->addSeparator();
+  mnuGameMode = GAME_MENU->addAction(QStringLiteral("(&G)ameMode"), this, [this] { GameMode_Start(); });
+  mnuGameMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  mnuGameMode->setVisible(false);
+  mnuKaisekiMode = GAME_MENU->addAction(QStringLiteral("(&A)nalyzeMode"), this, [this] {
+    KaisekiMode_Start();
+    Answer_Clear();
+    Cells_Enable();
+  });
+  mnuKaisekiMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  A6_MENU = GAME_MENU->addSeparator();
+  HiScore_MENU = GAME_MENU->addAction(QStringLiteral("(&H)igh Score"), this, [this] { hiScoreCommand(); });
+  A3_MENU = GAME_MENU->addSeparator();
+  ABOUT_MENU = GAME_MENU->addAction(QStringLiteral("About"), this, [this] { aboutCommand(); });
+  A4_MENU = GAME_MENU->addSeparator();
+  EXIT_MENU = GAME_MENU->addAction(QStringLiteral("E(&x)it"), this, [this] { close(); });
+  A5_MENU = GAME_MENU->addSeparator();
+  UNINSTALL_MENU = GAME_MENU->addAction(QStringLiteral("UnInstall"), this, [this] { unInstallCommand(); });
+
+  // The other three items of the bar act at once when chosen.
+  Undo_MENU = bar->addAction(QStringLiteral("(&U)ndo"), this, [this] { theGame.Undo(); });
+  mnuClear = bar->addAction(QStringLiteral("(&C)lear"), this, [] {});
+  mnuClear->setVisible(false);
+  HELPMENU = bar->addAction(QStringLiteral("(&H)elp"), this, [this] { helpCommand(); });
+}
+
+void MAIN_FORM::hiScoreCommand() { state.Entry_Level = 0; }
+
+void MAIN_FORM::aboutCommand() {}
+
+void MAIN_FORM::helpCommand() {}
+
+void MAIN_FORM::unInstallCommand() {}
+
+QAction* MAIN_FORM::menuAction(game::MenuItem item) const {
+  switch (item) {
+    case game::MenuItem::Retry: return RETRY_MENU;
+    case game::MenuItem::Undo: return Undo_MENU;
+    case game::MenuItem::Answer: return Answer_Menu;
+  }
+  return nullptr;
+}
+
+// A hidden item keeps the enabled state it is given and takes it up when
+// shown again; while hidden it is off, shortcut included.
+void MAIN_FORM::Menu_Show(game::MenuItem item, bool shown) { menuAction(item)->setVisible(shown); }
+
+void MAIN_FORM::Menu_Enable(game::MenuItem item, bool enabled) { menuAction(item)->setEnabled(enabled); }
+
+void MAIN_FORM::Level_Menu_Check(int level, bool checked) { Level_Menu[level]->setChecked(checked); }
+
+void MAIN_FORM::Level_Check() {
+  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setChecked(k == state.Level);
+}
+
+void MAIN_FORM::GameMode_Start() {
+  START_MENU->setVisible(true);
+  RETRY_MENU->setVisible(true);
+  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setVisible(true);
+  mnuKaisekiMode->setVisible(true);
+  mnuGameMode->setVisible(false);
+  mnuClear->setVisible(false);
+  A1_MENU->setVisible(true);
+  A2_MENU->setVisible(true);
+  for (int id : ids.FACEK) board->setControlVisible(id, false);
+  board->setCaption(ids.lblCounter, QStringLiteral("Counter"));
+  board->setCaption(ids.lblTimer, QStringLiteral("Timer"));
+  for (int k = 0; k < 3; ++k) {
+    board->setControlVisible(ids.LEFT[k], false);
+    board->setControlVisible(ids.RIGHT[k], false);
+  }
+  Clock_Stop();
+  Play_Mode = 0;
+}
+
+void MAIN_FORM::KaisekiMode_Start() {
+  Undo_MENU->setVisible(false);
+  START_MENU->setVisible(false);
+  RETRY_MENU->setVisible(false);
+  Answer_Menu->setVisible(false);
+  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setVisible(false);
+  mnuGameMode->setVisible(true);
+  mnuKaisekiMode->setVisible(false);
+  mnuClear->setVisible(true);
+  A1_MENU->setVisible(false);
+  A2_MENU->setVisible(false);
+  board->setControlVisible(ids.FACEK[0], true);
+  board->setControlVisible(ids.FACEK[1], false);
+  board->setCaption(ids.lblCounter, QString());
+  board->setCaption(ids.lblTimer, QString());
+  for (auto* arrow : {&ids.LEFT, &ids.RIGHT}) {
+    board->setControlVisible((*arrow)[0], false);
+    board->setControlVisible((*arrow)[1], false);
+    board->setControlVisible((*arrow)[2], true);
+  }
+  Clock_Stop();
+  Play_Mode = 1;
+}
+
+}  // namespace ui
