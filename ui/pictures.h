@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+
 namespace ui {
 
 enum class Picture {
@@ -28,7 +30,14 @@ const QImage& picture(Picture which);
 // The file name stem tavi-pictures writes it under, e.g. "cell_blue_raised".
 QString pictureName(Picture which);
 
-// The program icon as a window icon.
+// The sizes at which the program icon is offered to desktops and window managers.
+inline constexpr std::array<int, 6> kProgramIconSizes{16, 32, 48, 64, 128, 256};
+
+// The program icon scaled without smoothing to size x size pixels.
+QImage programIconImage(int size);
+
+// The program icon as a window icon, with a crisp pixmap at each of
+// kProgramIconSizes. Needs a QGuiApplication.
 QIcon programIcon();
 
 }  // namespace ui
