@@ -21,7 +21,8 @@ QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 MAIN_FORM::MAIN_FORM(game::AppState& state, app::Settings& settings)
-    : state(state), settings(settings), theGame(state, *this) {
+    : state(state), settings(settings), theGame(state, *this),
+      kaiseki(theGame.board, *this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowIcon(programIcon());
@@ -218,6 +219,10 @@ void MAIN_FORM::controlPressed(int id, int button) {
     if (button != kLeftButton) return;
     for (int f = 0; f <= 2; ++f) board->setControlVisible(ids.FACE[f], false);
     board->setControlVisible(ids.FACE[3], true);
+  } else if (c.name == u"IMGFACEK") {
+    kaiseki.FaceK_MouseDown(button);
+  } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {
+    kaiseki.Arrow_MouseDown(c.name == u"IMG_LEFT" ? solver::Arrow::Left : solver::Arrow::Right, button);
   }
 }
 
@@ -229,6 +234,10 @@ void MAIN_FORM::controlReleased(int id, int button) {
     if (button != kLeftButton) return;
     theGame.Start();
     Face_Reset();
+  } else if (c.name == u"IMGFACEK") {
+    kaiseki.FaceK_MouseUp(button);
+  } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {
+    kaiseki.Arrow_MouseUp(c.name == u"IMG_LEFT" ? solver::Arrow::Left : solver::Arrow::Right, button);
   }
 }
 

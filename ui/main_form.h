@@ -17,6 +17,7 @@
 #include "game/app_state.h"
 #include "game/game.h"
 #include "game/window_requests.h"
+#include "solver/kaiseki_mode.h"
 #include "solver/kaiseki_requests.h"
 #include "ui/surface.h"
 
@@ -29,6 +30,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   MAIN_FORM(game::AppState& state, app::Settings& settings);
 
   game::Game& game() { return theGame; }
+  solver::KaisekiMode& kaisekiMode() { return kaiseki; }
   Surface& surface() { return *board; }
   const QTimer& clock() const { return Time; }
   std::int16_t playMode() const { return Play_Mode; }
@@ -130,6 +132,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   std::array<std::int16_t, 5> Digit_Shown{};
   bool loaded = false;
   game::Game theGame;
+  solver::KaisekiMode kaiseki;
 };
 
 }  // namespace ui
