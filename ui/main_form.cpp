@@ -100,9 +100,9 @@ void MAIN_FORM::Cells_Disable() {
 
 // Digits and faces ------------------------------------------------------------
 
-void MAIN_FORM::Digits_Show(int first, const int* digits, int count) {
-  for (int p = first; p < first + count; ++p) {
-    const int d = digits[p - first];
+void MAIN_FORM::Digits_Show(int first, std::span<const int> digits) {
+  for (int p = first; p < first + static_cast<int>(digits.size()); ++p) {
+    const int d = digits[static_cast<std::size_t>(p - first)];
     if (d == Digit_Shown[p]) continue;
     board->setControlVisible(ids.digits[p][Digit_Shown[p]], false);
     board->setControlVisible(ids.digits[p][d], true);
@@ -113,14 +113,14 @@ void MAIN_FORM::Digits_Show(int first, const int* digits, int count) {
 void MAIN_FORM::Count_Show(std::int16_t undoCount) {
   const int tens = undoCount / 10;
   const int digits[] = {tens, undoCount - 10 * tens};
-  Digits_Show(0, digits, 2);
+  Digits_Show(0, digits);
 }
 
 void MAIN_FORM::Time_Show(std::int16_t gameTime) {
   const int hundreds = gameTime / 100;
   const int tens = (gameTime - 100 * hundreds) / 10;
   const int digits[] = {hundreds, tens, gameTime - 100 * hundreds - 10 * tens};
-  Digits_Show(2, digits, 3);
+  Digits_Show(2, digits);
 }
 
 void MAIN_FORM::Face_Reset() {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <span>
 
 #include "app/settings.h"
 #include "game/app_state.h"
@@ -108,7 +109,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void buildControls();  // main_form_controls.cpp
   void buildMenus();     // main_form_menus.cpp
   QAction* menuAction(game::MenuItem item) const;
-  void Digits_Show(int first, const int* digits, int count);
+  void Digits_Show(int first, std::span<const int> digits);  // from position first on
 
   void Cell_MouseDown(int i, int button);
   void Cell_MouseUp(int i, int button);

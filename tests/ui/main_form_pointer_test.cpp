@@ -1,6 +1,9 @@
 // Pointer input on the main window, with mouse events at the controls' real
 // pixel places: presses show the pressed look, releases reach the control
 // that took the press wherever they happen.
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "main_form_fixture.h"
 
 namespace ui::testing {
@@ -146,6 +149,20 @@ TEST_F(PointerTest, SecondButtonDuringAPressGoesToTheHeldControl) {
   EXPECT_EQ(shownCellImage(0), "IMG_R_ON");
   EXPECT_EQ(shownCellImage(24), "IMG_B_ON");
   EXPECT_EQ(form->game().Undo_Count, 1);
+}
+
+TEST_F(PointerTest, PressAfterALostReleaseFinishesTheEarlierPressFirst) {
+  startOneMoveFromClear();
+  press(Qt::LeftButton, centre("IMG_B_ON", 0));
+  // The window system took the pointer away: a fresh press with no button
+  // held arrives without the first press's release.
+  QMouseEvent fresh(QEvent::MouseButtonPress, centre("IMG_B_ON", 24), surface().mapToGlobal(centre("IMG_B_ON", 24)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&surface(), &fresh);
+  EXPECT_EQ(shownCellImage(0), "IMG_R_ON");
+  EXPECT_EQ(shownCellImage(24), "IMG_R_OFF");
+  EXPECT_EQ(surface().heldControl(), surface().find("IMG_B_ON", 24));
+  EXPECT_EQ(form->game().Undo_Count, 2);
 }
 
 }  // namespace
