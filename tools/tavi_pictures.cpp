@@ -47,16 +47,19 @@ int main(int argc, char** argv) {
       usage(stdout);
       return 0;
     }
-    if (std::strcmp(arg, "--icon-sizes") == 0 && !iconSizes && target == nullptr) {
+    if (std::strcmp(arg, "--icon-sizes") == 0 && !iconSizes) {
       iconSizes = true;
     } else if (arg[0] != '-' && target == nullptr) {
       target = arg;
     } else {
+      fail(arg[0] == '-' ? QStringLiteral("unexpected option %1").arg(QString::fromLocal8Bit(arg))
+                         : QStringLiteral("one folder expected, got a second: %1").arg(QString::fromLocal8Bit(arg)));
       usage(stderr);
       return kBadUse;
     }
   }
   if (target == nullptr) {
+    fail(QStringLiteral("no folder given"));
     usage(stderr);
     return kBadUse;
   }

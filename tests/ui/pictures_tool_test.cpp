@@ -1,0 +1,97 @@
+// tavi-pictures run as a user would, into a temporary folder.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "ui/pictures.h"
+
+namespace {
+
+struct ToolRun {
+  int status;
+  QString errors;
+};
+
+ToolRun runTool(const QStringList& arguments) {
+  QProcess tool;
+  tool.start(QStringLiteral(TAVI_PICTURES_TOOL), arguments);
+  if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit) return {-1, {}};
+  return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
+}
+
+TEST(PicturesTool, WritesEveryPictureAsItIsShown) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const ToolRun run = runTool({dir.path()});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), ui::kPictureCount);
+  for (int i = 0; i < ui::kPictureCount; ++i) {
+    const auto which = static_cast<ui::Picture>(i);
+    const QString name = ui::pictureName(which) + ".png";
+    QImage written(QDir(dir.path()).filePath(name), "PNG");
+    ASSERT_FALSE(written.isNull()) << name.toStdString();
+    EXPECT_TRUE(written.hasAlphaChannel()) << name.toStdString();
+    EXPECT_EQ(written.convertToFormat(QImage::Format_ARGB32), ui::picture(which)) << name.toStdString();
+  }
+  const QImage face(QDir(dir.path()).filePath("face_grin.png"));
+  EXPECT_EQ(qAlpha(face.pixel(31, 0)), 0);
+  EXPECT_EQ(qAlpha(face.pixel(1, 0)), 255);
+}
+
+TEST(PicturesTool, WritesTheIconAtDesktopSizes) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_EQ(runTool({"--icon-sizes", dir.path()}).status, 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), static_cast<qsizetype>(ui::kProgramIconSizes.size()));
+  for (int size : ui::kProgramIconSizes) {
+    const QImage icon(QDir(dir.path()).filePath(QStringLiteral("icon-%1.png").arg(size)));
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), ui::programIconImage(size));
+  }
+}
+
+TEST(PicturesTool, RefusesBadArgumentsAndFolders) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile file(dir.filePath("plain-file"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QStringList cases[] = {
+      {},
+      {dir.path(), dir.path()},
+      {"--icon-sizes"},
+      {"--sizes", dir.path()},
+      {dir.filePath("missing")},
+      {file.fileName()},
+  };
+  for (const QStringList& arguments : cases) {
+    const ToolRun run = runTool(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_FALSE(run.errors.isEmpty()) << arguments.join(' ').toStdString();
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plain-file"});
+}
+
+TEST(PicturesTool, RefusesAFolderItCannotWrite) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+  QString target = dir.path();
+  QFile probe(dir.filePath("probe"));
+  if (probe.open(QIODevice::WriteOnly)) {
+    // Rights that ignore folder permissions; /proc refuses new files to anyone.
+    probe.remove();
+    target = QStringLiteral("/proc");
+    if (!QFileInfo(target).isDir()) GTEST_SKIP() << "no folder that refuses writing";
+  }
+  const ToolRun run = runTool({target});
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.errors.contains("cannot write")) << run.errors.toStdString();
+}
+
+}  // namespace
