@@ -26,24 +26,7 @@ fail() {
   exit 1
 }
 
-start_x() {
-  for display in $(seq 140 199); do
-    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-    Xvfb ":$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      if xdpyinfo -display ":$display" >/dev/null 2>&1; then
-        export DISPLAY=":$display"
-        return
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  fail "no free X display could be started"
-}
+source "$(dirname "$0")/private_x.sh"
 
 start_game() {
   env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
@@ -112,7 +95,7 @@ entry() { sed -n "s/^$1=//p" "$ini"; }
 # A stored edge in twips names the given pixel, give or take its rounding.
 near_twips() { awk -v t="$1" -v p="$2" 'BEGIN { exit !(t >= p * 15 - 15 && t <= p * 15 + 15) }'; }
 
-start_x
+start_x 1280x1024
 ini="$work/config/TAVI/TAVI.ini"
 
 # Run 1: level 2 through the menu, a solved puzzle, a named record.

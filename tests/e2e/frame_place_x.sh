@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The window's place under a window manager: a stored place puts the outer
+# frame's top-left corner there, a window dragged by its title bar and closed
+# by its close box stores its frame's new corner, and places do not creep
+# from run to run.
+# usage: frame_place_x.sh TAVI
+set -euo pipefail
+
+tavi=$1
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+game_pid=
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f $ini ]] && { echo "--- settings file:" >&2; cat "$ini" >&2; }
+  exit 1
+}
+
+source "$(dirname "$0")/private_x.sh"
+start_x 1024x768
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+ini=$work/config/TAVI/TAVI.ini
+mkdir -p "$(dirname "$ini")"
+printf '[TAVI%%20Win32]\nMain_Left=3000\nMain_Top=2250\n' >"$ini"
+
+# The frame is the window manager's window that holds the game's window.
+frame_corner() {
+  local frame
+  frame=$(xwininfo -children -id "$window" | sed -n 's/^\s*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  xwininfo -id "$frame" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' '
+}
+
+start_game() {
+  XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^TAVI for Win32$' 2>/dev/null | head -1) || true
+    [[ -n $window ]] && break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "the main window did not appear"
+  sleep 0.5
+}
+
+close_by_box() {
+  # The close box is the frame's top-right button.
+  read -r fx fy < <(frame_corner)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + WIDTH - 10)) $((fy + 9)) click 1
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" || true; game_pid=; return; }
+    sleep 0.1
+  done
+  fail "the close box did not end the game"
+}
+
+entry() { sed -n "s/^$1=//p" "$ini"; }
+
+start_game
+[[ $(frame_corner) == "200 150" ]] || fail "the frame is at $(frame_corner), not at the stored 200 150"
+# Drag by the title bar, 60 px right and 40 px down.
+xdotool mousemove 260 158 mousedown 1
+sleep 0.2
+xdotool mousemove 280 170
+sleep 0.1
+xdotool mousemove 320 198
+sleep 0.2
+xdotool mouseup 1
+sleep 0.3
+[[ $(frame_corner) == "260 190" ]] || fail "the drag left the frame at $(frame_corner)"
+close_by_box
+[[ $(entry Main_Left) == 3900 && $(entry Main_Top) == 2850 ]] || fail "the dragged frame's corner was not stored"
+
+start_game
+[[ $(frame_corner) == "260 190" ]] || fail "the next run put the frame at $(frame_corner)"
+close_by_box
+[[ $(entry Main_Left) == 3900 && $(entry Main_Top) == 2850 ]] || fail "an unmoved window's place crept"
+echo "frame place: restored, dragged, closed and restored again"

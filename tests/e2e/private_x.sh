@@ -1,0 +1,26 @@
+# Sourced by the X tests: start_x starts an Xvfb of its own on a free display,
+# sets DISPLAY and xvfb_pid, and fails when none can be had. Two tests may
+# race for a number; the server's lock file says which of them won it.
+# usage: start_x WIDTHxHEIGHT
+start_x() {
+  local size=$1 first=$((140 + RANDOM % 60)) display n
+  for n in $(seq 0 59); do
+    display=$((140 + (first - 140 + n) % 60))
+    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
+    Xvfb ":$display" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if [[ $(tr -d ' \n' <"/tmp/.X$display-lock" 2>/dev/null) == "$xvfb_pid" ]] &&
+         xdpyinfo -display ":$display" >/dev/null 2>&1; then
+        export DISPLAY=":$display"
+        return
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no free X display could be started"
+}
