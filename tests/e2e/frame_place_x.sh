@@ -23,6 +23,8 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   [[ -f $ini ]] && { echo "--- settings file:" >&2; cat "$ini" >&2; }
+  [[ -f $work/game.log ]] && { echo "--- the game's output:" >&2; cat "$work/game.log" >&2; }
+  [[ -f $work/xvfb.log ]] && { echo "--- the X server's output:" >&2; tail -5 "$work/xvfb.log" >&2; }
   exit 1
 }
 

@@ -11,7 +11,7 @@ start_x() {
     xvfb_pid=$!
     for _ in $(seq 50); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
-      if [[ $(tr -d ' \n' <"/tmp/.X$display-lock" 2>/dev/null) == "$xvfb_pid" ]] &&
+      if [[ -f /tmp/.X$display-lock && $(tr -d ' \n' <"/tmp/.X$display-lock") == "$xvfb_pid" ]] &&
          xdpyinfo -display ":$display" >/dev/null 2>&1; then
         export DISPLAY=":$display"
         return
