@@ -2,18 +2,14 @@
 // them, the two captions, the arrows, the analysis face and the message box.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "game/board.h"
+#include "solver/solver.h"
 
 namespace solver {
 
 enum class Arrow { Left, Right };  // IMG_LEFT, IMG_RIGHT
-
-// One entry per cell: 0 = press this cell, -1 = do not.
-using Press_Pattern = std::array<std::int16_t, game::kCells>;
 
 class KaisekiRequests : public game::CellDisplay {
  public:

@@ -21,7 +21,8 @@ QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 MAIN_FORM::MAIN_FORM(game::AppState& state, app::Settings& settings)
-    : state(state), settings(settings), theGame(state, *this) {
+    : state(state), settings(settings), theGame(state, *this),
+      kaiseki(theGame.board, *this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setWindowIcon(programIcon());
@@ -99,9 +100,9 @@ void MAIN_FORM::Cells_Disable() {
 
 // Digits and faces ------------------------------------------------------------
 
-void MAIN_FORM::Digits_Show(int first, const int* digits, int count) {
-  for (int p = first; p < first + count; ++p) {
-    const int d = digits[p - first];
+void MAIN_FORM::Digits_Show(int first, std::span<const int> digits) {
+  for (int p = first; p < first + static_cast<int>(digits.size()); ++p) {
+    const int d = digits[static_cast<std::size_t>(p - first)];
     if (d == Digit_Shown[p]) continue;
     board->setControlVisible(ids.digits[p][Digit_Shown[p]], false);
     board->setControlVisible(ids.digits[p][d], true);
@@ -112,14 +113,14 @@ void MAIN_FORM::Digits_Show(int first, const int* digits, int count) {
 void MAIN_FORM::Count_Show(std::int16_t undoCount) {
   const int tens = undoCount / 10;
   const int digits[] = {tens, undoCount - 10 * tens};
-  Digits_Show(0, digits, 2);
+  Digits_Show(0, digits);
 }
 
 void MAIN_FORM::Time_Show(std::int16_t gameTime) {
   const int hundreds = gameTime / 100;
   const int tens = (gameTime - 100 * hundreds) / 10;
   const int digits[] = {hundreds, tens, gameTime - 100 * hundreds - 10 * tens};
-  Digits_Show(2, digits, 3);
+  Digits_Show(2, digits);
 }
 
 void MAIN_FORM::Face_Reset() {
@@ -218,6 +219,10 @@ void MAIN_FORM::controlPressed(int id, int button) {
     if (button != kLeftButton) return;
     for (int f = 0; f <= 2; ++f) board->setControlVisible(ids.FACE[f], false);
     board->setControlVisible(ids.FACE[3], true);
+  } else if (c.name == u"IMGFACEK") {
+    kaiseki.FaceK_MouseDown(button);
+  } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {
+    kaiseki.Arrow_MouseDown(c.name == u"IMG_LEFT" ? solver::Arrow::Left : solver::Arrow::Right, button);
   }
 }
 
@@ -229,6 +234,10 @@ void MAIN_FORM::controlReleased(int id, int button) {
     if (button != kLeftButton) return;
     theGame.Start();
     Face_Reset();
+  } else if (c.name == u"IMGFACEK") {
+    kaiseki.FaceK_MouseUp(button);
+  } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {
+    kaiseki.Arrow_MouseUp(c.name == u"IMG_LEFT" ? solver::Arrow::Left : solver::Arrow::Right, button);
   }
 }
 

@@ -12,11 +12,13 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <span>
 
 #include "app/settings.h"
 #include "game/app_state.h"
 #include "game/game.h"
 #include "game/window_requests.h"
+#include "solver/kaiseki_mode.h"
 #include "solver/kaiseki_requests.h"
 #include "ui/surface.h"
 
@@ -29,6 +31,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   MAIN_FORM(game::AppState& state, app::Settings& settings);
 
   game::Game& game() { return theGame; }
+  solver::KaisekiMode& kaisekiMode() { return kaiseki; }
   Surface& surface() { return *board; }
   const QTimer& clock() const { return Time; }
   std::int16_t playMode() const { return Play_Mode; }
@@ -106,7 +109,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void buildControls();  // main_form_controls.cpp
   void buildMenus();     // main_form_menus.cpp
   QAction* menuAction(game::MenuItem item) const;
-  void Digits_Show(int first, const int* digits, int count);
+  void Digits_Show(int first, std::span<const int> digits);  // from position first on
 
   void Cell_MouseDown(int i, int button);
   void Cell_MouseUp(int i, int button);
@@ -130,6 +133,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   std::array<std::int16_t, 5> Digit_Shown{};
   bool loaded = false;
   game::Game theGame;
+  solver::KaisekiMode kaiseki;
 };
 
 }  // namespace ui

@@ -30,8 +30,7 @@ void MAIN_FORM::buildMenus() {
   mnuGameMode->setVisible(false);
   mnuKaisekiMode = GAME_MENU->addAction(QStringLiteral("(&A)nalyzeMode"), this, [this] {
     KaisekiMode_Start();
-    Answer_Clear();
-    Cells_Enable();
+    kaiseki.Enter();
   });
   mnuKaisekiMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   A6_MENU = GAME_MENU->addSeparator();
@@ -45,7 +44,7 @@ void MAIN_FORM::buildMenus() {
 
   // The other three items of the bar act at once when chosen.
   Undo_MENU = bar->addAction(QStringLiteral("(&U)ndo"), this, [this] { theGame.Undo(); });
-  mnuClear = bar->addAction(QStringLiteral("(&C)lear"), this, [] {});
+  mnuClear = bar->addAction(QStringLiteral("(&C)lear"), this, [this] { kaiseki.Clear_Pad(); });
   mnuClear->setVisible(false);
   HELPMENU = bar->addAction(QStringLiteral("(&H)elp"), this, [this] { helpCommand(); });
 }

@@ -73,6 +73,7 @@ void Surface::setControlVisible(int id, bool visible) {
   if (c.visible == visible) return;
   c.visible = visible;
   update(pixelRect(id));
+  emit controlChanged(id);
 }
 
 void Surface::setControlEnabled(int id, bool enabled) { controls[id].enabled = enabled; }
@@ -84,6 +85,7 @@ void Surface::setCaption(int id, const QString& caption) {
   c.caption = caption;
   if (c.autoSize) fitCaption(c);
   if (c.visible) update(before.united(pixelRect(id)));
+  emit controlChanged(id);
 }
 
 void Surface::setPicture(int id, const QImage* picture) {

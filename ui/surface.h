@@ -68,6 +68,8 @@ class Surface : public QWidget {
   // Buttons as numbers: 1 left, 2 right, 4 middle, 0 any other.
   void pressed(int id, int button);
   void released(int id, int button);
+  // A control was shown, hidden or given a new caption.
+  void controlChanged(int id);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

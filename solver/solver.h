@@ -1,0 +1,67 @@
+// Finds every set of presses that clears a pattern, ranks the sets by the
+// number of presses and keeps a cursor on the one being shown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/board.h"
+
+namespace solver {
+
+// A set of cells: bit i stands for cell i, bits 0..24 only.
+using Press_Set = std::int32_t;
+
+constexpr int kRows = 16;      // rows per cell at most (an inner cell)
+constexpr int kAnswers = 99;   // room in the solution list
+
+// One entry per cell: 0 = press this cell, -1 = do not.
+using Press_Pattern = std::array<std::int16_t, game::kCells>;
+
+// Per row and cell: -1 no condition, 0 not pressed, 1 pressed.
+using Work_Grid = std::array<std::array<std::int8_t, game::kCells>, kRows>;
+
+// 1 or 0 for bit i of set when mask has bit i, -1 when it has not.
+int Target_Bit(Press_Set set, Press_Set mask, int i);
+
+// Writes every press assignment of cell N's cross that leaves cell N blue
+// for target bit M into a grid of -1, and returns the last row written.
+int Cell_Rows(int M, int N, Work_Grid& grid);
+
+// The analysis as one value: its fixed tables, the walk's state and the
+// ranked results. Nothing is allocated while it works.
+class Solver {
+ public:
+  // The constraint rows of every cell for a target (bit i set = cell i red).
+  void Row_Table_Make(Press_Set target);
+
+  // Finds and ranks every way to clear the board; true when there is one.
+  bool Answer_Search(const game::Board& board);
+  // One step of the walk: picks each row of cell N that agrees with the
+  // presses fixed so far and goes on with cell N + 1.
+  bool Row_Try(int N);
+  void Answer_Sort();
+
+  int Answer_Total() const { return Answer_Last + 1; }
+  int Answer_Best() const { return Answer_Count[0]; }
+  bool Answer_IsFirst() const { return Answer_Now <= 0; }
+  bool Answer_IsLast() const { return Answer_Now >= Answer_Last; }
+  bool Answer_Prev();
+  bool Answer_Next();
+  // Fills pattern for solution Answer_Now and returns its press count.
+  int Answer_Pattern(Press_Pattern& pattern) const;
+
+  std::array<std::array<std::int32_t, game::kCells>, kRows> Row_Press{};  // [row][cell]
+  std::array<std::array<std::int32_t, game::kCells>, kRows> Row_Mask{};   // [row][cell]
+  std::array<std::int16_t, game::kCells> Row_Last{};
+
+  std::int32_t Search_Press = 0;
+  std::int32_t Search_Mask = 0;
+
+  std::array<std::int32_t, kAnswers> Answer_Bits{};
+  std::array<std::int16_t, kAnswers> Answer_Count{};
+  std::int16_t Answer_Last = -1;
+  std::int16_t Answer_Now = 0;
+};
+
+}  // namespace solver

@@ -1,0 +1,177 @@
+// The menu bar in each mode, the mode switches, the level checks and the
+// shortcuts, which act only while their item is shown and enabled.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "main_form_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+// The shown items of a menu or the bar, separators as "-".
+std::vector<std::string> shownItems(const QList<QAction*>& actions) {
+  std::vector<std::string> items;
+  for (const QAction* action : actions) {
+    if (action->isVisible()) items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  }
+  return items;
+}
+
+class MenuTest : public MainFormTest {
+ protected:
+  std::vector<std::string> bar() { return shownItems(form->menuBar()->actions()); }
+  std::vector<std::string> gameList() { return shownItems(form->GAME_MENU->actions()); }
+
+  void activate() {
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  void key(QKeySequence sequence) { QTest::keySequence(form.get(), sequence); }
+};
+
+TEST_F(MenuTest, GameModeMenusAfterLoad) {
+  store("Level", "3");
+  start();
+  EXPECT_EQ(bar(), (std::vector<std::string>{"(&G)ame", "(&U)ndo", "(&H)elp"}));
+  EXPECT_EQ(gameList(), (std::vector<std::string>{
+                            "(&S)tart", "(&R)etry", "A(&n)swer", "-", "練習(3手)(&T)", "初級(6手)(&B)",
+                            "中級(9手)(&I)", "上級(12手)(&E)", "-", "(&A)nalyzeMode", "-", "(&H)igh Score", "-",
+                            "About", "-", "E(&x)it", "-", "UnInstall"}));
+  EXPECT_FALSE(form->Undo_MENU->isEnabled());
+  EXPECT_FALSE(form->RETRY_MENU->isEnabled());
+  EXPECT_FALSE(form->Answer_Menu->isEnabled());
+  EXPECT_TRUE(form->START_MENU->isEnabled());
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(form->Level_Menu[k]->isChecked(), k == 3) << k;
+  EXPECT_EQ(form->START_MENU->shortcut(), QKeySequence(Qt::Key_F2));
+  EXPECT_EQ(form->mnuGameMode->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  EXPECT_EQ(form->mnuKaisekiMode->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+TEST_F(MenuTest, AnalysisModeMenusAndTheWayBack) {
+  start();
+  form->game().Start();
+  form->mnuKaisekiMode->trigger();
+  EXPECT_EQ(form->playMode(), 1);
+  EXPECT_EQ(bar(), (std::vector<std::string>{"(&G)ame", "(&C)lear", "(&H)elp"}));
+  EXPECT_EQ(gameList(), (std::vector<std::string>{"(&G)ameMode", "-", "(&H)igh Score", "-", "About", "-",
+                                                  "E(&x)it", "-", "UnInstall"}));
+  EXPECT_FALSE(form->Clock_Running());
+  EXPECT_TRUE(control("lblCounter").caption.isEmpty());
+  EXPECT_TRUE(control("lblTimer").caption.isEmpty());
+  EXPECT_TRUE(visible("IMGFACEK", 0));
+  for (const char* arrow : {"IMG_LEFT", "IMG_RIGHT"}) {
+    EXPECT_FALSE(visible(arrow, 0));
+    EXPECT_FALSE(visible(arrow, 1));
+    EXPECT_TRUE(visible(arrow, 2));
+  }
+  for (int i = 0; i < game::kCells; ++i) EXPECT_TRUE(control("IMG_B_ON", i).enabled || control("IMG_R_ON", i).enabled);
+
+  form->mnuGameMode->trigger();
+  EXPECT_EQ(form->playMode(), 0);
+  // Undo and Answer stay off the menu until the next Start or Retry.
+  EXPECT_EQ(bar(), (std::vector<std::string>{"(&G)ame", "(&H)elp"}));
+  EXPECT_EQ(gameList()[0], "(&S)tart");
+  EXPECT_EQ(gameList()[1], "(&R)etry");
+  EXPECT_EQ(gameList()[2], "-");
+  EXPECT_EQ(control("lblCounter").caption, "Counter");
+  EXPECT_EQ(control("lblTimer").caption, "Timer");
+  EXPECT_FALSE(visible("IMGFACEK", 0));
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(visible("IMG_RIGHT", k));
+  form->RETRY_MENU->setEnabled(true);
+  form->RETRY_MENU->trigger();
+  EXPECT_EQ(bar(), (std::vector<std::string>{"(&G)ame", "(&U)ndo", "(&H)elp"}));
+}
+
+TEST_F(MenuTest, UndoEnabledWhileHiddenIsEnabledWhenShownAgain) {
+  start();
+  form->mnuKaisekiMode->trigger();
+  form->mnuGameMode->trigger();
+  form->Menu_Enable(game::MenuItem::Undo, true);
+  EXPECT_FALSE(form->Undo_MENU->isVisible());
+  form->Menu_Show(game::MenuItem::Undo, true);
+  EXPECT_TRUE(form->Undo_MENU->isEnabled());
+}
+
+TEST_F(MenuTest, LevelItemsFollowTheChosenLevel) {
+  start();
+  for (int level : {4, 2, 2}) {
+    form->Level_Menu[level]->trigger();
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(form->Level_Menu[k]->isChecked(), k == level) << level << k;
+    EXPECT_EQ(state.Level, level);
+    EXPECT_TRUE(state.Setting_Changed);
+  }
+}
+
+TEST_F(MenuTest, BarCommandsActAtOnce) {
+  start();
+  form->game().Start();
+  click(Qt::LeftButton, centre("IMG_B_ON", 12));
+  ASSERT_TRUE(form->Undo_MENU->isEnabled());
+  form->Undo_MENU->trigger();
+  EXPECT_EQ(form->game().Undo_Count, 0);
+  EXPECT_FALSE(form->Undo_MENU->isEnabled());
+}
+
+TEST_F(MenuTest, ShortcutsActOnlyWhileTheirItemIsShown) {
+  start();
+  activate();
+  key(Qt::CTRL | Qt::Key_G);  // game mode already: nothing, the clock would stop
+  EXPECT_EQ(form->playMode(), 0);
+
+  key(Qt::Key_F2);
+  EXPECT_TRUE(form->Clock_Running());
+  key(Qt::CTRL | Qt::Key_G);
+  EXPECT_TRUE(form->Clock_Running());
+
+  key(Qt::CTRL | Qt::Key_A);
+  EXPECT_EQ(form->playMode(), 1);
+  EXPECT_FALSE(form->Clock_Running());
+  form->Counter_Caption("最低数 1");
+  key(Qt::CTRL | Qt::Key_A);  // already analysing: the captions stay
+  EXPECT_EQ(control("lblCounter").caption, "最低数 1");
+  key(Qt::Key_F2);
+  EXPECT_FALSE(form->Clock_Running());
+  EXPECT_EQ(form->playMode(), 1);
+
+  key(Qt::CTRL | Qt::Key_G);
+  EXPECT_EQ(form->playMode(), 0);
+  key(Qt::Key_F2);
+  EXPECT_TRUE(form->Clock_Running());
+}
+
+TEST_F(MenuTest, MessageBoxHasOnlyOkNoIconAndTheProgramTitle) {
+  start();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    EXPECT_EQ(box->windowTitle(), "TAVI");
+    EXPECT_EQ(box->text(), "解答がありませんでした");
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->click();
+  });
+  form->Message_Box("解答がありませんでした");
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(MenuTest, ClockTicksIntoTheGame) {
+  start();
+  form->game().Start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->game().Game_Time >= 1; }, 3000));
+  EXPECT_TRUE(visible("IMGTIM1", 1));
+}
+
+TEST_F(MenuTest, WindowComesUpWhereItWasLeft) {
+  store("Main_Left", "3000");
+  store("Main_Top", "2250");
+  start();
+  EXPECT_EQ(form->pos(), QPoint(200, 150));
+}
+
+}  // namespace
+}  // namespace ui::testing
