@@ -127,11 +127,21 @@ void Surface::paintEvent(QPaintEvent* event) {
       if (c.picture) painter.drawImage(place.topLeft(), scaled(*c.picture, place.size()));
       continue;
     }
-    painter.setFont(c.font);
-    painter.setPen(palette().color(c.colourGroup, QPalette::WindowText));
     painter.save();
+    painter.setFont(c.font);
     painter.setClipRect(place);
-    painter.drawText(place, static_cast<int>(c.alignment), c.caption);
+    const int flags = static_cast<int>(c.alignment);
+    if (c.colourGroup == QPalette::Disabled) {
+      // Disabled text is etched as the classic toolkits drew it: grey over a
+      // white copy one pixel down and right, readable on red and cyan keys
+      // alike, where a style's pale disabled colour would all but vanish.
+      painter.setPen(QColor(255, 255, 255));
+      painter.drawText(place.translated(1, 1), flags, c.caption);
+      painter.setPen(QColor(128, 128, 128));
+    } else {
+      painter.setPen(palette().color(c.colourGroup, QPalette::WindowText));
+    }
+    painter.drawText(place, flags, c.caption);
     painter.restore();
   }
 }
