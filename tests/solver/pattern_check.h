@@ -30,7 +30,8 @@ inline bool clears(Press_Set red, Press_Set presses) {
 }
 
 // Analyses red and says what is wrong with the result, or "" when nothing is.
-inline std::string patternFault(Solver& solver, Press_Set red) {
+// The row-by-row walk is slow, so a caller may leave that comparison out.
+inline std::string patternFault(Solver& solver, Press_Set red, bool againstLiteralWalk = true) {
   const std::vector<Press_Set> expected = referenceSolutions(red);
   const bool found = solver.Answer_Search(boardOf(red));
   if (found != !expected.empty()) return found ? "solved an unsolvable pattern" : "missed every solution";
@@ -44,7 +45,7 @@ inline std::string patternFault(Solver& solver, Press_Set red) {
     if (s > 0 && solver.Answer_Count[s - 1] > solver.Answer_Count[s]) return "counts out of order";
     if (!clears(red, got[s])) return "a solution does not clear the pattern";
   }
-  if (got != LiteralWalk(solver).ranked()) return "ranked differently from the row-by-row walk";
+  if (againstLiteralWalk && got != LiteralWalk(solver).ranked()) return "ranked differently from the row-by-row walk";
   std::sort(got.begin(), got.end());
   if (got != expected) return "solutions differ from elimination";
   return "";

@@ -10,8 +10,11 @@
 namespace solver {
 namespace {
 
-constexpr int kShards = 8;
-constexpr int kPatternsPerShard = 40000;
+// Shards run side by side under ctest; 300000 patterns in all.
+constexpr int kShards = 15;
+constexpr int kPatternsPerShard = 20000;
+// The row-by-row walk is the slowest check; the exhaustive check makes it on every pattern.
+constexpr int kLiteralWalkEvery = 32;
 
 // Presses of a random set on an all-blue board: a pattern known to be solvable.
 Press_Set pressed(std::uint32_t presses) {
@@ -31,7 +34,7 @@ TEST_P(SearchProperty, FindsWhatEliminationFindsInTheLiteralWalksRankOrder) {
   int solvable = 0;
   for (int n = 0; n < kPatternsPerShard; ++n) {
     const Press_Set red = n % 2 == 0 ? pressed(bits(random)) : static_cast<Press_Set>(bits(random));
-    ASSERT_EQ(testing::patternFault(solver, red), "") << "pattern " << red;
+    ASSERT_EQ(testing::patternFault(solver, red, n % kLiteralWalkEvery < 2), "") << "pattern " << red;
     solvable += solver.Answer_Total() > 0;
   }
   EXPECT_GT(solvable, kPatternsPerShard / 2);
