@@ -1,6 +1,7 @@
 // A whole analysis (rows, search, ranking) against the closed-form solve
 // over GF(2) on the same patterns; prints how many times slower it is.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -114,6 +115,9 @@ bool sameSolutions() {
 // Keeps the medians of every run so that the two ways can be compared.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that a saved run reads as plain text.
+  MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
