@@ -2,6 +2,7 @@
 // that leaves the cell blue, in the fixed order the search relies on.
 #include <bit>
 
+#include "solver/row_tables.h"
 #include "solver/solver.h"
 
 namespace solver {
@@ -64,23 +65,13 @@ int Cell_Rows(int M, int N, Work_Grid& grid) {
 }
 
 void Solver::Row_Table_Make(Press_Set target) {
-  for (auto& row : Row_Press) row.fill(0);
-  for (auto& row : Row_Mask) row.fill(0);
-  Work_Grid grid;
+  const RowTables& tables = rowTables();
+  this->target = target;
   for (int N = 0; N < game::kCells; ++N) {
     const int M = Target_Bit(target, -1, N);
-    Row_Last[N] = static_cast<std::int16_t>(Cell_Rows(M, N, grid));
-    for (int k = 0; k <= Row_Last[N]; ++k) {
-      for (int j = 0; j < game::kCells; ++j) {
-        const Press_Set bit = Press_Set{1} << j;
-        if (grid[k][j] == 1) {
-          Row_Press[k][N] |= bit;
-          Row_Mask[k][N] |= bit;
-        } else if (grid[k][j] == 0) {
-          Row_Mask[k][N] |= bit;
-        }
-      }
-    }
+    Row_Press[N] = tables.press[M][N];
+    Row_Mask[N] = tables.mask[M][N];
+    Row_Last[N] = tables.last[N];
   }
 }
 

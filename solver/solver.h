@@ -37,8 +37,9 @@ class Solver {
 
   // Finds and ranks every way to clear the board; true when there is one.
   bool Answer_Search(const game::Board& board);
-  // One step of the walk: picks each row of cell N that agrees with the
-  // presses fixed so far and goes on with cell N + 1.
+  // One step of the walk over the last Row_Table_Make's rows: takes each row
+  // of cell N that agrees with the presses fixed so far, in row order, and
+  // goes on with cell N + 1. False when a solution finds the list full.
   bool Row_Try(int N);
   void Answer_Sort();
 
@@ -51,8 +52,9 @@ class Solver {
   // Fills pattern for solution Answer_Now and returns its press count.
   int Answer_Pattern(Press_Pattern& pattern) const;
 
-  std::array<std::array<std::int32_t, game::kCells>, kRows> Row_Press{};  // [row][cell]
-  std::array<std::array<std::int32_t, game::kCells>, kRows> Row_Mask{};   // [row][cell]
+  // Row k of cell N is Row_Press[N][k], Row_Mask[N][k].
+  std::array<std::array<std::int32_t, kRows>, game::kCells> Row_Press{};
+  std::array<std::array<std::int32_t, kRows>, game::kCells> Row_Mask{};
   std::array<std::int16_t, game::kCells> Row_Last{};
 
   std::int32_t Search_Press = 0;
@@ -62,6 +64,8 @@ class Solver {
   std::array<std::int16_t, kAnswers> Answer_Count{};
   std::int16_t Answer_Last = -1;
   std::int16_t Answer_Now = 0;
+
+  Press_Set target = 0;  // of the last Row_Table_Make, for the walk's lookup
 };
 
 }  // namespace solver

@@ -1,0 +1,52 @@
+// The search against elimination over GF(2) and against the walk tried row
+// by row, on a large fixed sample of patterns: half made by presses (always
+// solvable), half random bits (solvable about one time in four).
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "pattern_check.h"
+
+namespace solver {
+namespace {
+
+// Shards run side by side under ctest; 300000 patterns in all.
+constexpr int kShards = 15;
+constexpr int kPatternsPerShard = 20000;
+// The row-by-row walk is the slowest check; the exhaustive check makes it on every pattern.
+constexpr int kLiteralWalkEvery = 32;
+
+// Presses of a random set on an all-blue board: a pattern known to be solvable.
+Press_Set pressed(std::uint32_t presses) {
+  Press_Set red = 0;
+  for (int i = 0; i < game::kCells; ++i) {
+    if (presses >> i & 1) red ^= static_cast<Press_Set>(testing::crossOf(i));
+  }
+  return red;
+}
+
+class SearchProperty : public ::testing::TestWithParam<int> {};
+
+TEST_P(SearchProperty, FindsWhatEliminationFindsInTheLiteralWalksRankOrder) {
+  std::mt19937 random(20261220u + static_cast<unsigned>(GetParam()));
+  std::uniform_int_distribution<std::uint32_t> bits(0, (1u << game::kCells) - 1);
+  Solver solver;
+  int solvable = 0;
+  for (int n = 0; n < kPatternsPerShard; ++n) {
+    const Press_Set red = n % 2 == 0 ? pressed(bits(random)) : static_cast<Press_Set>(bits(random));
+    ASSERT_EQ(testing::patternFault(solver, red, n % kLiteralWalkEvery < 2), "") << "pattern " << red;
+    solvable += solver.Answer_Total() > 0;
+  }
+  EXPECT_GT(solvable, kPatternsPerShard / 2);
+  EXPECT_LT(solvable, kPatternsPerShard * 3 / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SearchProperty, ::testing::Range(0, kShards));
+
+TEST(GF2Reference, KnowsTheAllBlueKernelAndALoneCorner) {
+  EXPECT_EQ(testing::referenceSolutions(0).size(), 4u);
+  EXPECT_TRUE(testing::referenceSolutions(1).empty());
+}
+
+}  // namespace
+}  // namespace solver
