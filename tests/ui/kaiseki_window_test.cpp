@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "main_form_fixture.h"
@@ -298,6 +299,51 @@ TEST_F(KaisekiWindowTest, RoundTripToGameModeAndBack) {
   EXPECT_TRUE(form->Undo_MENU->isVisible());
   EXPECT_TRUE(form->Answer_Menu->isVisible());
   EXPECT_TRUE(numberedCells().empty());
+}
+
+// Relative luminance, for the contrast of the numbers against the key top.
+double luminance(QColor c) {
+  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+TEST_F(KaisekiWindowTest, NumbersAreDrawnCentredAndReadableOnTheirCells) {
+  enter();
+  click(Qt::RightButton, cell(12));
+  analyse();
+  stepRight();  // thirteen numbers, on red and blue cells, one and two digits
+  ASSERT_EQ(numberedCells().size(), 13u);
+  const QImage numbered = surface().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const std::vector<int> cells = numberedCells();
+  form->Answer_Clear();
+  const QImage bare = surface().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+
+  for (int i : cells) {
+    SCOPED_TRACE(i);
+    const QRect place = surface().pixelRect(surface().find("IMG_B_ON", i));
+    QRect text;
+    std::vector<double> strokes;  // how light each dark pixel of the text is
+    double key = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        if (numbered.pixel(x, y) == bare.pixel(x, y)) continue;
+        text |= QRect(x, y, 1, 1);
+        const double light = luminance(numbered.pixelColor(x, y));
+        key = luminance(bare.pixelColor(x, y));
+        if (light < key) strokes.push_back(light);  // not the light edge of the engraving
+      }
+    }
+    ASSERT_GT(strokes.size(), 10u) << "no dark strokes";
+    EXPECT_LE(std::abs(text.center().x() - place.center().x()), 2) << "text " << text.x() << "," << text.width();
+    EXPECT_LE(std::abs(text.center().y() - place.center().y()), 3) << "text " << text.y() << "," << text.height();
+    // The cores of the thin strokes (the darkest third; the rest is their
+    // smoothed edge) stand well apart from the key top, red or blue.
+    std::sort(strokes.begin(), strokes.end());
+    strokes.resize(strokes.size() / 3);
+    double core = 0;
+    for (double light : strokes) core += light / static_cast<double>(strokes.size());
+    EXPECT_GE((key + 0.05) / (core + 0.05), 3.0) << "text " << core << " key " << key;
+  }
 }
 
 }  // namespace
