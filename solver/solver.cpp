@@ -3,6 +3,7 @@
 #include <bit>
 #include <utility>
 
+#include "solver/row_tables.h"
 #include "solver/solver.h"
 
 namespace solver {
@@ -23,15 +24,21 @@ bool Solver::Answer_Search(const game::Board& board) {
 bool Solver::Row_Try(int N) {
   const std::int32_t savedPress = Search_Press;
   const std::int32_t savedMask = Search_Mask;
-  for (int k = 0; k <= Row_Last[N]; ++k) {
-    const std::int32_t common = Row_Mask[k][N] & Search_Mask;
-    if (common != 0 && (common & (Row_Press[k][N] ^ Search_Press)) != 0) continue;
-    Search_Mask |= Row_Mask[k][N];
-    Search_Press |= Row_Press[k][N];
+  // Every row would be checked against the same saved state, so the rows
+  // that agree with the presses fixed so far are looked up at once; they are
+  // then taken in row order, as trying them one by one would.
+  const RowTables& tables = rowTables();
+  const Press_Set known = savedMask & tables.cross[N];
+  std::uint32_t agreeing =
+      tables.agreeing[target >> N & 1][N][crossBits(known, N) << 5 | crossBits(savedPress & known, N)];
+  for (; agreeing != 0; agreeing &= agreeing - 1) {
+    const int k = std::countr_zero(agreeing);
+    Search_Mask |= Row_Mask[N][k];
+    Search_Press |= Row_Press[N][k];
     if (N > 23) {
-      bool known = false;
-      for (int s = 0; s <= Answer_Last && !known; ++s) known = Answer_Bits[s] == Search_Press;
-      if (!known) {
+      bool seen = false;
+      for (int s = 0; s <= Answer_Last && !seen; ++s) seen = Answer_Bits[s] == Search_Press;
+      if (!seen) {
         if (Answer_Last > kAnswers - 2) return false;  // the list is full
         ++Answer_Last;
         Answer_Bits[Answer_Last] = Search_Press;

@@ -51,8 +51,9 @@ class Solver {
   // Fills pattern for solution Answer_Now and returns its press count.
   int Answer_Pattern(Press_Pattern& pattern) const;
 
-  std::array<std::array<std::int32_t, game::kCells>, kRows> Row_Press{};  // [row][cell]
-  std::array<std::array<std::int32_t, game::kCells>, kRows> Row_Mask{};   // [row][cell]
+  // Row k of cell N is Row_Press[N][k], Row_Mask[N][k].
+  std::array<std::array<std::int32_t, kRows>, game::kCells> Row_Press{};
+  std::array<std::array<std::int32_t, kRows>, game::kCells> Row_Mask{};
   std::array<std::int16_t, game::kCells> Row_Last{};
 
   std::int32_t Search_Press = 0;
@@ -62,6 +63,8 @@ class Solver {
   std::array<std::int16_t, kAnswers> Answer_Count{};
   std::int16_t Answer_Last = -1;
   std::int16_t Answer_Now = 0;
+
+  Press_Set target = 0;  // of the last Row_Table_Make
 };
 
 }  // namespace solver

@@ -193,8 +193,6 @@ bool MAIN_FORM::Clock_Running() const { return Time.isActive(); }
 
 void MAIN_FORM::Setting_Read() { settings.Setting_Read(); }
 
-void MAIN_FORM::HiScore_Open() {}
-
 void MAIN_FORM::Random_Seed() {
   random.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRgb>
 
+#include <utility>
+
 namespace ui::art {
 
 inline constexpr QRgb kBlack = 0xff000000;

@@ -37,10 +37,10 @@ TEST(ConstraintRows, AllBlueTargetCaresForTheWholeCrossAndRowZeroPressesNothing)
   Solver solver;
   solver.Row_Table_Make(0);
   EXPECT_EQ(solver.Row_Mask[0][0], cells({0, 1, 5}));
-  for (int k = 0; k <= 15; ++k) EXPECT_EQ(solver.Row_Mask[k][12], cells({7, 11, 12, 13, 17})) << k;
+  for (int k = 0; k <= 15; ++k) EXPECT_EQ(solver.Row_Mask[12][k], cells({7, 11, 12, 13, 17})) << k;
   for (int N = 0; N < game::kCells; ++N) {
-    EXPECT_EQ(solver.Row_Press[0][N], 0) << "cell " << N;
-    for (int k = 1; k <= solver.Row_Last[N]; ++k) EXPECT_EQ(solver.Row_Mask[k][N], solver.Row_Mask[0][N]);
+    EXPECT_EQ(solver.Row_Press[N][0], 0) << "cell " << N;
+    for (int k = 1; k <= solver.Row_Last[N]; ++k) EXPECT_EQ(solver.Row_Mask[N][k], solver.Row_Mask[N][0]);
   }
 }
 
@@ -49,8 +49,8 @@ TEST(ConstraintRows, RowsAboveTheLastStayEmpty) {
   solver.Row_Table_Make(cells({0, 3, 5, 6, 7, 17, 18, 19, 21, 24}));
   for (int N = 0; N < game::kCells; ++N) {
     for (int k = solver.Row_Last[N] + 1; k < kRows; ++k) {
-      EXPECT_EQ(solver.Row_Press[k][N], 0) << "cell " << N << " row " << k;
-      EXPECT_EQ(solver.Row_Mask[k][N], 0) << "cell " << N << " row " << k;
+      EXPECT_EQ(solver.Row_Press[N][k], 0) << "cell " << N << " row " << k;
+      EXPECT_EQ(solver.Row_Mask[N][k], 0) << "cell " << N << " row " << k;
     }
   }
 }
@@ -60,8 +60,8 @@ TEST(ConstraintRows, RedCornerCellHasItsFourRowsInOrder) {
   solver.Row_Table_Make(cells({0}));
   const std::vector<Press_Set> expected = {cells({0}), cells({1}), cells({5}), cells({0, 1, 5})};
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(solver.Row_Press[k][0], expected[k]) << "row " << k;
-    EXPECT_EQ(solver.Row_Mask[k][0], cells({0, 1, 5})) << "row " << k;
+    EXPECT_EQ(solver.Row_Press[0][k], expected[k]) << "row " << k;
+    EXPECT_EQ(solver.Row_Mask[0][k], cells({0, 1, 5})) << "row " << k;
   }
 }
 
@@ -80,8 +80,8 @@ TEST(ConstraintRows, RightEdgeCellTakesItselfBeforeItsLeftNeighbour) {
       cells({4, 9, 8, 14}),
   };
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(solver.Row_Press[k][9], expected[k]) << "row " << k;
-    EXPECT_EQ(solver.Row_Mask[k][9], cells({4, 8, 9, 14})) << "row " << k;
+    EXPECT_EQ(solver.Row_Press[9][k], expected[k]) << "row " << k;
+    EXPECT_EQ(solver.Row_Mask[9][k], cells({4, 8, 9, 14})) << "row " << k;
   }
 }
 
