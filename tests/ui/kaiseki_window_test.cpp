@@ -301,6 +301,56 @@ TEST_F(KaisekiWindowTest, RoundTripToGameModeAndBack) {
   EXPECT_TRUE(numberedCells().empty());
 }
 
+// A mode switch from the keyboard while a button is still down: the release
+// finishes the press without acting in the other mode.
+TEST_F(KaisekiWindowTest, ReleaseAfterAModeSwitchActsNotInTheOtherMode) {
+  enter();
+  press(Qt::LeftButton, centre("IMGFACEK", 0));
+  form->mnuGameMode->trigger();
+  release(Qt::LeftButton, centre("IMGFACEK", 0));
+  EXPECT_FALSE(visible("IMGFACEK", 0));
+  EXPECT_FALSE(visible("IMGFACEK", 1));
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(visible("IMG_RIGHT", k)) << k;
+  EXPECT_EQ(caption("lblCounter"), "Counter");
+
+  form->mnuKaisekiMode->trigger();
+  analyse();
+  press(Qt::LeftButton, centre("IMG_RIGHT", 0));
+  form->mnuGameMode->trigger();
+  release(Qt::LeftButton, outsideWindow());
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(visible("IMG_RIGHT", k)) << k;
+
+  press(Qt::LeftButton, centre("IMGFACE", 0));
+  form->mnuKaisekiMode->trigger();
+  release(Qt::LeftButton, centre("IMGFACE", 0));
+  EXPECT_FALSE(form->Clock_Running()) << "a game started in analysis mode";
+  EXPECT_FALSE(form->START_MENU->isVisible());
+  EXPECT_FALSE(form->Undo_MENU->isVisible());
+  EXPECT_TRUE(visible("IMGFACE", 0));
+  EXPECT_FALSE(visible("IMGFACE", 3));
+}
+
+TEST_F(KaisekiWindowTest, CellPressedBeforeAModeSwitchComesBackUp) {
+  enter();
+  press(Qt::RightButton, cell(12));  // a cross, shown pressed
+  form->mnuGameMode->trigger();
+  release(Qt::RightButton, cell(12));
+  EXPECT_EQ(shownCellImage(12), "IMG_R_ON");
+
+  // A game move on the last red cells, released in analysis mode: no clear
+  // test there, so the pad stays enabled.
+  form->mnuKaisekiMode->trigger();
+  form->mnuClear->trigger();
+  click(Qt::RightButton, cell(12));
+  form->mnuGameMode->trigger();
+  press(Qt::LeftButton, cell(12));
+  ASSERT_EQ(shownCellImage(12), "IMG_B_OFF");
+  form->mnuKaisekiMode->trigger();
+  release(Qt::LeftButton, cell(12));
+  EXPECT_EQ(shownCellImage(12), "IMG_B_ON");
+  for (int i = 0; i < game::kCells; ++i) EXPECT_TRUE(control("IMG_B_ON", i).enabled) << i;
+}
+
 // Relative luminance, for the contrast of the numbers against the key top.
 double luminance(QColor c) {
   const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
