@@ -215,9 +215,12 @@ void MAIN_FORM::controlPressed(int id, int button) {
   if (c.name == u"IMG_B_ON" || c.name == u"IMG_R_ON") {
     Cell_MouseDown(c.index, button);
   } else if (c.name == u"IMGFACE") {
-    if (button != kLeftButton) return;
+    if (button != kLeftButton || Play_Mode != 0) return;
     for (int f = 0; f <= 2; ++f) board->setControlVisible(ids.FACE[f], false);
     board->setControlVisible(ids.FACE[3], true);
+  } else if (Play_Mode != 1) {
+    // Another button on the analysis face or an arrow held since before a
+    // switch to game mode: they are hidden now.
   } else if (c.name == u"IMGFACEK") {
     kaiseki.FaceK_MouseDown(button);
   } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {

@@ -313,6 +313,15 @@ TEST_F(KaisekiWindowTest, ReleaseAfterAModeSwitchActsNotInTheOtherMode) {
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(visible("IMG_RIGHT", k)) << k;
   EXPECT_EQ(caption("lblCounter"), "Counter");
 
+  // Nor does a second button on the face held since analysis mode.
+  press(Qt::MiddleButton, centre("IMGFACEK", 0));
+  form->mnuGameMode->trigger();
+  press(Qt::LeftButton, centre("IMGFACEK", 0));
+  EXPECT_FALSE(visible("IMGFACEK", 1));
+  release(Qt::LeftButton, centre("IMGFACEK", 0));
+  release(Qt::MiddleButton, centre("IMGFACEK", 0));
+  EXPECT_FALSE(visible("IMGFACEK", 0));
+
   form->mnuKaisekiMode->trigger();
   analyse();
   press(Qt::LeftButton, centre("IMG_RIGHT", 0));

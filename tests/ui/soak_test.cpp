@@ -179,7 +179,8 @@ class SoakTest : public MainFormTest {
       const std::vector<int> shown = shownOf(arrow, 3);
       // Element 2 lies over the rest; without it, 0 or 1 covers the digits.
       if (shown.empty()) out << arrow << " leaves the digits bare; ";
-      if (control(arrow, 0).enabled != visible(arrow, 0)) out << arrow << "(0) enabled but hidden or the reverse; ";
+      // A hidden arrow may stay enabled (it takes no press), a shown one may not be dead.
+      if (visible(arrow, 0) && !control(arrow, 0).enabled) out << arrow << "(0) shown but disabled; ";
       if (held == Qt::NoButton && shown.size() != 1) out << arrow << " shows " << shown.size() << " images; ";
     }
     if (held == Qt::NoButton && shownOf("IMGFACEK", 2) != std::vector<int>{0}) out << "analysis face; ";
