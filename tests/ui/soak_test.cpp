@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <sstream>
@@ -18,7 +19,7 @@ namespace ui::testing {
 namespace {
 
 constexpr unsigned kSeed = 20261220;
-constexpr int kSteps = 6000;
+constexpr int kSteps = 15000;
 constexpr game::Board kAllBlue = [] {
   game::Board board{};
   board.fill(game::Blue);
@@ -184,6 +185,16 @@ class SoakTest : public MainFormTest {
       if (held == Qt::NoButton && shown.size() != 1) out << arrow << " shows " << shown.size() << " images; ";
     }
     if (held == Qt::NoButton && shownOf("IMGFACEK", 2) != std::vector<int>{0}) out << "analysis face; ";
+    // The numbers are none at all, or those of the way the arrows stand at.
+    solver::Press_Pattern pattern;
+    form->kaisekiMode().results().Answer_Pattern(pattern);
+    std::vector<std::string> shown, way;
+    for (int i = 0; i < game::kCells; ++i) {
+      if (visible("Answer_Label", i)) shown.push_back(control("Answer_Label", i).caption.toStdString());
+      way.push_back(pattern[i] == 0 ? std::to_string(1 + std::count(pattern.begin(), pattern.begin() + i, 0)) : "");
+    }
+    std::erase(way, "");
+    if (!shown.empty() && shown != way) out << "numbers of no current way; ";
     return out.str();
   }
 
@@ -223,6 +234,7 @@ TEST_F(SoakTest, WindowTellsTheTruthThroughRandomPlay) {
   EXPECT_GT(analyses, 0);
   EXPECT_GT(cleared, 0);
   EXPECT_EQ(longestTime, game::kMaxTime);
+  EXPECT_GT(modalsClosed, 0);
   RecordProperty("modals_closed", modalsClosed);
 }
 
