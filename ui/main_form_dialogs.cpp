@@ -39,6 +39,11 @@ void MAIN_FORM::unInstallCommand() {
 
 void MAIN_FORM::closeEvent(QCloseEvent* event) {
   Form_Unload();
+  // No window may outlive the main one, or the program would not end: the
+  // help window and its notes go with it.
+  for (QWidget* owned : findChildren<QWidget*>()) {
+    if (owned->isWindow() && owned->isVisible()) owned->close();
+  }
   event->accept();  // never refused, whoever asks
 }
 

@@ -239,6 +239,11 @@ TEST_F(Lifecycle, HelpOpensItsWindowForTheMainWindow) {
   EXPECT_TRUE(viewers.front()->isVisible());
   form->HELPMENU->trigger();
   EXPECT_EQ(form->findChildren<dialogs::HelpViewer*>().size(), 1) << "one help window, shown again";
+
+  // An open help window must not keep the program alive after Exit.
+  form->EXIT_MENU->trigger();
+  EXPECT_FALSE(viewers.front()->isVisible());
+  EXPECT_TRUE(has("Main_Left"));
 }
 
 TEST_F(Lifecycle, UnInstallLeavesNothingAndNoLaterCloseWritesAgain) {
