@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "app/frame_place.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,7 +159,7 @@ void Settings::Position_Read(QWidget& window, const char* leftKey, const char* t
   const QString topDefault = floatText(thirdOfScreen(screen, false));
   const int left = edgeInPixels(read(QLatin1String(leftKey), leftDefault), leftDefault, perPixel);
   const int top = edgeInPixels(read(QLatin1String(topKey), topDefault), topDefault, perPixel);
-  window.move(left, top);
+  placeFrameAt(window, QPoint(left, top));
 }
 
 void Settings::Position_Save(const QWidget& window, const char* leftKey, const char* topKey) {

@@ -22,6 +22,11 @@
 #include "solver/kaiseki_requests.h"
 #include "ui/surface.h"
 
+namespace dialogs {
+class ABOUT_FORM;
+class HISCORE_FORM;
+}  // namespace dialogs
+
 namespace ui {
 
 class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver::KaisekiRequests {
@@ -41,6 +46,9 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void GameMode_Start();
   void KaisekiMode_Start();
   void Level_Check();
+  // The closing steps, run once whatever ends the window: its place, the
+  // dialogs' places, then the records and level when they changed.
+  void Form_Unload();
 
   // The menu items, for whoever wires the dialogs and for tests.
   QMenu* GAME_MENU = nullptr;
@@ -94,6 +102,9 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
 
   void Picture_Copy();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   // The controls' ids on the surface, by array and element.
   struct Ids {
@@ -131,7 +142,11 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   std::mt19937 random;
   std::int16_t Play_Mode = 0;
   std::array<std::int16_t, 5> Digit_Shown{};
+  std::array<int, 3> pressKinds{-1, -1, -1};  // by button 1 and 2: the kind of its last press on a cell
   bool loaded = false;
+  bool unloaded = false;  // closed, or uninstalled: nothing more is saved
+  dialogs::HISCORE_FORM* hiScoreForm = nullptr;  // made on first use, owned here
+  dialogs::ABOUT_FORM* aboutForm = nullptr;
   game::Game theGame;
   solver::KaisekiMode kaiseki;
 };

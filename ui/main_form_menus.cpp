@@ -49,14 +49,6 @@ void MAIN_FORM::buildMenus() {
   HELPMENU = bar->addAction(QStringLiteral("(&H)elp"), this, [this] { helpCommand(); });
 }
 
-void MAIN_FORM::hiScoreCommand() { state.Entry_Level = 0; }
-
-void MAIN_FORM::aboutCommand() {}
-
-void MAIN_FORM::helpCommand() {}
-
-void MAIN_FORM::unInstallCommand() {}
-
 QAction* MAIN_FORM::menuAction(game::MenuItem item) const {
   switch (item) {
     case game::MenuItem::Retry: return RETRY_MENU;

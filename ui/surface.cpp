@@ -127,21 +127,20 @@ void Surface::paintEvent(QPaintEvent* event) {
       if (c.picture) painter.drawImage(place.topLeft(), scaled(*c.picture, place.size()));
       continue;
     }
-    painter.save();
     painter.setFont(c.font);
+    painter.save();
     painter.setClipRect(place);
-    const int flags = static_cast<int>(c.alignment);
     if (c.colourGroup == QPalette::Disabled) {
-      // Disabled text is etched as the classic toolkits drew it: grey over a
-      // white copy one pixel down and right, readable on red and cyan keys
-      // alike, where a style's pale disabled colour would all but vanish.
-      painter.setPen(QColor(255, 255, 255));
-      painter.drawText(place.translated(1, 1), flags, c.caption);
-      painter.setPen(QColor(128, 128, 128));
+      // The engraved disabled look: a light copy one pixel down and right
+      // under nearly black text. A style's pale disabled grey alone vanishes on
+      // the cyan key tops, and mid grey on the red ones.
+      painter.setPen(palette().color(QPalette::Light));
+      painter.drawText(place.translated(1, 1), static_cast<int>(c.alignment), c.caption);
+      painter.setPen(QColor(32, 32, 32));
     } else {
       painter.setPen(palette().color(c.colourGroup, QPalette::WindowText));
     }
-    painter.drawText(place, flags, c.caption);
+    painter.drawText(place, static_cast<int>(c.alignment), c.caption);
     painter.restore();
   }
 }

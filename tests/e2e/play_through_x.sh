@@ -89,13 +89,28 @@ board_pattern() {
     case $colour in
       *"255,0,0"*|red) pattern+=1 ;;
       *"0,255,255"*|cyan|aqua) pattern+=0 ;;
-      *) fail "cell $i shows neither red nor cyan but $colour" ;;
+      *) pattern+=? ;;  # covered, or not drawn yet
     esac
   done
   echo "$pattern"
 }
 
+# Reads the board until it matches the glob, for at most five seconds.
+await_board() {
+  local glob=$1 pattern=
+  for _ in $(seq 25); do
+    pattern=$(board_pattern)
+    # shellcheck disable=SC2053
+    [[ $pattern == $glob ]] && { echo "$pattern"; return; }
+    sleep 0.2
+  done
+  echo "$pattern"
+}
+
 entry() { sed -n "s/^$1=//p" "$ini"; }
+
+# A stored edge in twips names the given pixel, give or take its rounding.
+near_twips() { awk -v t="$1" -v p="$2" 'BEGIN { exit !(t >= p * 15 - 15 && t <= p * 15 + 15) }'; }
 
 start_x
 ini="$work/config/TAVI/TAVI.ini"
@@ -104,17 +119,25 @@ ini="$work/config/TAVI/TAVI.ini"
 start_game
 keys alt+g b
 keys F2
-pattern=$(board_pattern)
+pattern=$(await_board '*1*')
+[[ $pattern != *'?'* ]] || fail "the board could not be read off the screen: $pattern"
 [[ $pattern == *1* ]] || fail "Start left the board blue"
 solution=$("$analyze" "$pattern" | cut -d'|' -f1 | tr -d ' ')
 [[ $solution != none ]] || fail "the puzzle on the screen has no solution: $pattern"
 for cell in ${solution//,/ }; do click_cell "$cell"; done
-sleep 0.5
-[[ $(board_pattern) == 0000000000000000000000000 ]] || fail "the board is not cleared after the solution"
-hiscore=$(xdotool search --onlyvisible --name '^Hi Score$' | head -1) || true
+# The record dialog opens over the board; the board is read once it is gone.
+hiscore=
+for _ in $(seq 50); do
+  hiscore=$(xdotool search --onlyvisible --name '^Hi Score$' 2>/dev/null | head -1) || true
+  [[ -n $hiscore ]] && break
+  sleep 0.1
+done
 [[ -n $hiscore ]] || fail "a fast clear at level 2 offered no record"
+sleep 0.3
 xdotool type --delay 80 "E2E"
 keys Return
+cleared=0000000000000000000000000
+[[ $(await_board $cleared) == "$cleared" ]] || fail "the board is not cleared after the solution"
 keys alt+g x
 wait_for_exit
 [[ -f $ini ]] || fail "no settings file was written"
@@ -122,7 +145,12 @@ wait_for_exit
 [[ $(entry Name_2) == E2E ]] || fail "the record's name was not stored"
 (($(entry Score_2) < 999)) || fail "the record's time was not stored"
 [[ $(entry Name_3) == 名前無し && $(entry Score_3) == 999 ]] || fail "an empty record was not written as empty"
-[[ -n $(entry Main_Left) && -n $(entry Main_Top) ]] || fail "the window's place was not stored"
+# Nothing moved the window from its first place, a third into the screen.
+near_twips "$(entry Main_Left)" $((1280 / 3)) && near_twips "$(entry Main_Top)" $((1024 / 3)) ||
+  fail "the window's first place was not stored"
+# The record dialog was loaded, so the closing unloaded it and saved its place.
+[[ -n $(entry Hiscore_Left) && -n $(entry Hiscore_Top) ]] || fail "the record dialog's place was not stored"
+[[ -z $(entry About_Left) ]] || fail "the About box was never shown but its place was stored"
 
 # Run 2: only the window moves, so only the positions are written.
 sed -i 's/^Score_4=.*/Score_4=hand-edited/' "$ini"

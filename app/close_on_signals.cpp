@@ -1,0 +1,72 @@
+#include "app/close_on_signals.h"
+
+#include <QSocketNotifier>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// A signal handler can reach nothing but static storage, so the write end of
+// the socket pair lives here while a CloseOnSignals exists.
+std::atomic<int> handlerSocket{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// Only async-signal-safe calls: one byte to a non-blocking socket. A full
+// socket already holds a wake-up, so a failed write loses nothing.
+void onSignal(int) {
+  const int savedErrno = errno;
+  const int socket = handlerSocket.load();
+  if (socket >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(socket, &byte, 1);
+  }
+  errno = savedErrno;
+}
+
+}  // namespace
+
+CloseOnSignals::CloseOnSignals(std::function<void()> close, QObject* parent)
+    : QObject(parent), close(std::move(close)) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) return;
+  for (int socket : sockets) ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
+  notifier = new QSocketNotifier(sockets[0], QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, &CloseOnSignals::drain);
+  handlerSocket.store(sockets[1]);
+
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+}
+
+CloseOnSignals::~CloseOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+  handlerSocket.store(-1);
+  delete notifier;  // before its socket goes
+  for (int socket : sockets) {
+    if (socket >= 0) ::close(socket);
+  }
+}
+
+void CloseOnSignals::drain() {
+  char bytes[64];
+  while (::read(sockets[0], bytes, sizeof bytes) > 0) {
+  }
+  close();
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+// The main window's dialogs, its help, and the end of the program: the
+// closing that saves and UnInstall that leaves nothing.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "dialogs/about_form.h"
+#include "dialogs/help.h"
+#include "dialogs/hiscore_form.h"
+#include "ui/main_form.h"
+
+namespace ui {
+
+// The game has set Entry_Level to the level of the new record.
+void MAIN_FORM::HiScore_Open() {
+  if (!hiScoreForm) hiScoreForm = new dialogs::HISCORE_FORM(state, settings, this);
+  hiScoreForm->Show_Modal(theGame.Game_Time);
+}
+
+void MAIN_FORM::hiScoreCommand() {
+  state.Entry_Level = 0;
+  HiScore_Open();
+}
+
+void MAIN_FORM::aboutCommand() {
+  if (!aboutForm) aboutForm = new dialogs::ABOUT_FORM(settings, this);
+  aboutForm->Show_Modal();
+}
+
+void MAIN_FORM::helpCommand() { dialogs::helpContents(this, dialogs::kHelpFile); }
+
+void MAIN_FORM::unInstallCommand() {
+  settings.Setting_Delete();
+  // The program ends here: no closing step may run after this, or the
+  // window's place would bring the store back.
+  unloaded = true;
+  QCoreApplication::exit(0);
+}
+
+void MAIN_FORM::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  // No window may outlive the main one, or the program would not end: the
+  // help window and its notes go with it.
+  for (QWidget* owned : findChildren<QWidget*>()) {
+    if (owned->isWindow() && owned->isVisible()) owned->close();
+  }
+  event->accept();  // never refused, whoever asks
+}
+
+void MAIN_FORM::Form_Unload() {
+  if (unloaded) return;
+  unloaded = true;
+  Time.stop();
+  settings.Position_Save(*this, "Main_Left", "Main_Top");
+  if (hiScoreForm) hiScoreForm->Unload();
+  if (aboutForm) aboutForm->Unload();
+  if (state.Setting_Changed) settings.Setting_Save();
+  if (settings.writeFailed()) {
+    // Said once, at the end, and the program still ends as asked.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("TAVI"),
+                    QStringLiteral("TAVI could not save its settings to %1. "
+                                   "The records and window places of this run are lost.")
+                        .arg(settings.fileName()),
+                    QMessageBox::Ok, this);
+    box.exec();
+  }
+}
+
+}  // namespace ui
