@@ -10,8 +10,8 @@
 
 namespace solver {
 
-// A cross as five bits: above, left, the cell, right, below. Cells outside
-// the board, or outside set, read as 0.
+// The cells of N's cross in set as five bits: above, left, the cell, right,
+// below (0 where the board ends). set must hold no cell outside the cross.
 inline int crossBits(Press_Set set, int N) {
   const std::uint64_t shifted = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(set)) << 5) >> N;
   return static_cast<int>((shifted & 1) | (shifted >> 3 & 0xE) | (shifted >> 6 & 0x10));

@@ -37,8 +37,9 @@ class Solver {
 
   // Finds and ranks every way to clear the board; true when there is one.
   bool Answer_Search(const game::Board& board);
-  // One step of the walk: picks each row of cell N that agrees with the
-  // presses fixed so far and goes on with cell N + 1.
+  // One step of the walk over the last Row_Table_Make's rows: takes each row
+  // of cell N that agrees with the presses fixed so far, in row order, and
+  // goes on with cell N + 1. False when a solution finds the list full.
   bool Row_Try(int N);
   void Answer_Sort();
 
@@ -64,7 +65,7 @@ class Solver {
   std::int16_t Answer_Last = -1;
   std::int16_t Answer_Now = 0;
 
-  Press_Set target = 0;  // of the last Row_Table_Make
+  Press_Set target = 0;  // of the last Row_Table_Make, for the walk's lookup
 };
 
 }  // namespace solver

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include <chrono>
+#include <utility>
 
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -214,9 +215,12 @@ void MAIN_FORM::controlPressed(int id, int button) {
   if (c.name == u"IMG_B_ON" || c.name == u"IMG_R_ON") {
     Cell_MouseDown(c.index, button);
   } else if (c.name == u"IMGFACE") {
-    if (button != kLeftButton) return;
+    if (button != kLeftButton || Play_Mode != 0) return;
     for (int f = 0; f <= 2; ++f) board->setControlVisible(ids.FACE[f], false);
     board->setControlVisible(ids.FACE[3], true);
+  } else if (Play_Mode != 1) {
+    // Another button on the analysis face or an arrow held since before a
+    // switch to game mode: they are hidden now.
   } else if (c.name == u"IMGFACEK") {
     kaiseki.FaceK_MouseDown(button);
   } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {
@@ -230,8 +234,13 @@ void MAIN_FORM::controlReleased(int id, int button) {
     Cell_MouseUp(c.index, button);
   } else if (c.name == u"IMGFACE") {
     if (button != kLeftButton) return;
-    theGame.Start();
+    // A mode switch from the keyboard while the face was held cancels the
+    // Start: only the face comes back up.
+    if (Play_Mode == 0) theGame.Start();
     Face_Reset();
+  } else if (Play_Mode != 1) {
+    // The analysis face or an arrow held across a switch to game mode: they
+    // are hidden now, and their release does nothing.
   } else if (c.name == u"IMGFACEK") {
     kaiseki.FaceK_MouseUp(button);
   } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {
@@ -255,17 +264,22 @@ int pressKind(std::int16_t playMode, int button) {
 
 void MAIN_FORM::Cell_MouseDown(int i, int button) {
   const int kind = pressKind(Play_Mode, button);
+  if (button == kLeftButton || button == kRightButton) pressKinds[button] = kind;
   if (kind >= 0) theGame.Cell_Play(i, static_cast<game::PressKind>(kind));
 }
 
 void MAIN_FORM::Cell_MouseUp(int i, int button) {
-  const int kind = pressKind(Play_Mode, button);
+  // The release finishes the press its button made, even when a mode switch
+  // from the keyboard came in between; otherwise the cell would stay down.
+  if (button != kLeftButton && button != kRightButton) return;
+  const int kind = std::exchange(pressKinds[button], -1);
   if (kind >= 0) Cell_Release(i, static_cast<game::PressKind>(kind));
 }
 
 void MAIN_FORM::Cell_Release(int i, game::PressKind kind) {
   Cell_Show(i, static_cast<game::CellColour>(theGame.board[i]), game::CellLook::Raised);
-  if (kind == game::GamePress) theGame.Clear_Check();
+  // Not in analysis mode: a clear there would disable the pad.
+  if (kind == game::GamePress && Play_Mode == 0) theGame.Clear_Check();
 }
 
 }  // namespace ui

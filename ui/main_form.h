@@ -142,6 +142,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   std::mt19937 random;
   std::int16_t Play_Mode = 0;
   std::array<std::int16_t, 5> Digit_Shown{};
+  std::array<int, 3> pressKinds{-1, -1, -1};  // by button 1 and 2: the kind of its last press on a cell
   bool loaded = false;
   bool unloaded = false;  // closed, or uninstalled: nothing more is saved
   dialogs::HISCORE_FORM* hiScoreForm = nullptr;  // made on first use, owned here

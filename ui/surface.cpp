@@ -128,9 +128,18 @@ void Surface::paintEvent(QPaintEvent* event) {
       continue;
     }
     painter.setFont(c.font);
-    painter.setPen(palette().color(c.colourGroup, QPalette::WindowText));
     painter.save();
     painter.setClipRect(place);
+    if (c.colourGroup == QPalette::Disabled) {
+      // The engraved disabled look: a light copy one pixel down and right
+      // under nearly black text. A style's pale disabled grey alone vanishes on
+      // the cyan key tops, and mid grey on the red ones.
+      painter.setPen(palette().color(QPalette::Light));
+      painter.drawText(place.translated(1, 1), static_cast<int>(c.alignment), c.caption);
+      painter.setPen(QColor(32, 32, 32));
+    } else {
+      painter.setPen(palette().color(c.colourGroup, QPalette::WindowText));
+    }
     painter.drawText(place, static_cast<int>(c.alignment), c.caption);
     painter.restore();
   }
