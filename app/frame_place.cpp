@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <QWindow>
+#include <QTimer>
 
 namespace app {
 
@@ -12,46 +12,51 @@ namespace {
 
 const QString kPlacerName = QStringLiteral("framePlacer");
 
-// Waits for the window's first exposure: by then a window manager has put
-// its frame around it, and Qt knows the frame, so the place can be mended.
-// Whatever happens first, that exposure or a hide, ends the wait.
+// Once the window is shown, looks a few times a second for the frame a
+// window manager puts around it (Qt learns of it only some time after the
+// window is mapped) and then mends the place once. Without a window manager
+// the frame never comes and the looking stops after a while; hiding the
+// window stops it too.
 class FramePlacer : public QObject {
  public:
   FramePlacer(QWidget& window, QPoint place) : QObject(&window), window(&window), place(place) {
     setObjectName(kPlacerName);
     window.installEventFilter(this);
+    look.setInterval(20);
+    connect(&look, &QTimer::timeout, this, &FramePlacer::tick);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (done || !window) return false;
-    if (watched == window && event->type() == QEvent::Show && window->windowHandle()) {
-      window->windowHandle()->installEventFilter(this);
-    } else if (watched == window && event->type() == QEvent::Hide) {
-      finish();
-    } else if (watched != window && event->type() == QEvent::Expose && window->windowHandle()->isExposed()) {
-      mend();
-      finish();
-    }
+    if (watched != window || done) return false;
+    if (event->type() == QEvent::Show) look.start();
+    if (event->type() == QEvent::Hide) finish();
     return false;
   }
 
  private:
-  // Only the window manager's own mistake is mended: the client area sits
-  // exactly at the place while a frame is around it. A window already moved,
-  // or one placed right, stays as it is.
-  void mend() {
+  static constexpr int kLooks = 250;  // five seconds, for a slow or busy display
+
+  void tick() {
+    if (!window || ++looks > kLooks) return finish();
     const QRect client = window->geometry();
-    if (client.topLeft() == place && window->frameGeometry().topLeft() != client.topLeft()) window->move(place);
+    if (window->frameGeometry().topLeft() == client.topLeft()) return;  // no frame yet
+    // Only the window manager's own choice is mended: the client area
+    // exactly at the place. A window moved meanwhile stays where it is.
+    if (client.topLeft() == place) window->move(place);
+    finish();
   }
 
   void finish() {
     done = true;
+    look.stop();
     deleteLater();
   }
 
   QPointer<QWidget> window;
   QPoint place;
+  QTimer look;
+  int looks = 0;
   bool done = false;
 };
 

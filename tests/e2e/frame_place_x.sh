@@ -75,8 +75,21 @@ close_by_box() {
 
 entry() { sed -n "s/^$1=//p" "$ini"; }
 
+# The frame's corner once it is there, or where it stayed after three seconds:
+# the window manager frames the window some time after it is shown.
+settled_corner() {
+  local corner=
+  for _ in $(seq 30); do
+    corner=$(frame_corner)
+    [[ $corner == "$1" ]] && break
+    sleep 0.1
+  done
+  echo "$corner"
+}
+
 start_game
-[[ $(frame_corner) == "200 150" ]] || fail "the frame is at $(frame_corner), not at the stored 200 150"
+corner=$(settled_corner "200 150")
+[[ $corner == "200 150" ]] || fail "the frame is at $corner, not at the stored 200 150"
 # Drag by the title bar, 60 px right and 40 px down.
 xdotool mousemove 260 158 mousedown 1
 sleep 0.2
@@ -86,12 +99,14 @@ xdotool mousemove 320 198
 sleep 0.2
 xdotool mouseup 1
 sleep 0.3
-[[ $(frame_corner) == "260 190" ]] || fail "the drag left the frame at $(frame_corner)"
+corner=$(settled_corner "260 190")
+[[ $corner == "260 190" ]] || fail "the drag left the frame at $corner"
 close_by_box
 [[ $(entry Main_Left) == 3900 && $(entry Main_Top) == 2850 ]] || fail "the dragged frame's corner was not stored"
 
 start_game
-[[ $(frame_corner) == "260 190" ]] || fail "the next run put the frame at $(frame_corner)"
+corner=$(settled_corner "260 190")
+[[ $corner == "260 190" ]] || fail "the next run put the frame at $corner"
 close_by_box
 [[ $(entry Main_Left) == 3900 && $(entry Main_Top) == 2850 ]] || fail "an unmoved window's place crept"
 echo "frame place: restored, dragged, closed and restored again"
