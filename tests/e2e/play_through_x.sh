@@ -30,15 +30,29 @@ fail() {
 
 source "$(dirname "$0")/private_x.sh"
 
-start_game() {
+launch() {
   env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
   game_pid=$!
   window=
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --name '^TAVI for Win32$' 2>/dev/null | head -1) || true
-    [[ -n $window ]] && break
+    [[ -n $window ]] && return
+    kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
+}
+
+start_game() {
+  launch
+  # Another X server started by someone else on our number can take the
+  # display away; the game is then tried once more on a fresh one.
+  if [[ -z $window ]] && grep -q 'could not connect to display' "$work/game.log"; then
+    wait "$game_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    start_x "$screen_size"
+    launch
+  fi
   [[ -n $window ]] || fail "the main window did not appear"
   xdotool windowfocus --sync "$window"
   sleep 0.3
@@ -97,7 +111,8 @@ entry() { sed -n "s/^$1=//p" "$ini"; }
 # A stored edge in twips names the given pixel, give or take its rounding.
 near_twips() { awk -v t="$1" -v p="$2" 'BEGIN { exit !(t >= p * 15 - 15 && t <= p * 15 + 15) }'; }
 
-start_x 1280x1024
+screen_size=1280x1024
+start_x "$screen_size"
 ini="$work/config/TAVI/TAVI.ini"
 
 # Run 1: level 2 through the menu, a solved puzzle, a named record.
