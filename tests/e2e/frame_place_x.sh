@@ -11,24 +11,8 @@ work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
 game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f $ini ]] && { echo "--- settings file:" >&2; cat "$ini" >&2; }
-  [[ -f $work/game.log ]] && { echo "--- the game's output:" >&2; cat "$work/game.log" >&2; }
-  [[ -f $work/xvfb.log ]] && { echo "--- the X server's output:" >&2; tail -5 "$work/xvfb.log" >&2; }
-  exit 1
-}
-
 source "$(dirname "$0")/private_x.sh"
+trap cleanup EXIT
 start_x 1024x768
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm_pid=$!

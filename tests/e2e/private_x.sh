@@ -1,4 +1,4 @@
-# Sourced by the X tests: start_x starts an Xvfb of its own on a free display,
+# Sourced by the X tests. start_x starts an Xvfb of its own on a free display,
 # sets DISPLAY and xvfb_pid, and fails when none can be had. Two tests may
 # race for a number; the server's lock file says which of them won it.
 # usage: start_x WIDTHxHEIGHT
@@ -23,4 +23,23 @@ start_x() {
     xvfb_pid=
   done
   fail "no free X display could be started"
+}
+
+# The clean-up and failure report the X tests share. They read work (the
+# test's temporary folder), ini (the settings file) and the pids of the game,
+# the window manager and the X server, whichever a test started.
+cleanup() {
+  [[ -n ${game_pid:-} ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null || true
+  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f ${ini:-} ]] && { echo "--- settings file:" >&2; cat "$ini" >&2; }
+  [[ -f $work/game.log ]] && { echo "--- the game's output:" >&2; cat "$work/game.log" >&2; }
+  [[ -f $work/xvfb.log ]] && { echo "--- the X server's output:" >&2; tail -5 "$work/xvfb.log" >&2; }
+  exit 1
 }
