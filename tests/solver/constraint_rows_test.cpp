@@ -2,16 +2,13 @@
 
 #include <vector>
 
+#include "press_sets.h"
 #include "solver/solver.h"
 
 namespace solver {
 namespace {
 
-Press_Set cells(std::initializer_list<int> list) {
-  Press_Set set = 0;
-  for (int i : list) set |= Press_Set{1} << i;
-  return set;
-}
+using testing::cells;
 
 TEST(TargetBit, ReadsTheBitOnlyWhereTheMaskCares) {
   const Press_Set set = cells({0, 7, 24});

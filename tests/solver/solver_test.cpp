@@ -4,14 +4,12 @@
 
 #include <vector>
 
+#include "press_sets.h"
+
 namespace solver {
 namespace {
 
-Press_Set cells(std::initializer_list<int> list) {
-  Press_Set set = 0;
-  for (int i : list) set |= Press_Set{1} << i;
-  return set;
-}
+using testing::cells;
 
 game::Board boardWithRed(std::initializer_list<int> red) {
   game::Board board;
