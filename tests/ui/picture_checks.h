@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QRgb>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <set>
 
 namespace picture_checks {
@@ -48,6 +51,16 @@ bool alphaIs(const QImage& image, IsClear isClear) {
     }
   }
   return true;
+}
+
+// A pixel and the colour it must have.
+struct Spot {
+  int x, y;
+  QRgb colour;
+};
+
+inline void expectSpots(const QImage& image, std::initializer_list<Spot> spots) {
+  for (const Spot& s : spots) EXPECT_EQ(image.pixel(s.x, s.y), s.colour) << s.x << "," << s.y;
 }
 
 }  // namespace picture_checks

@@ -24,11 +24,7 @@ TEST(Arrow, AllOpaqueAtTheStoredSize) {
 
 TEST(Arrow, RightArrowOnARaisedPanel) {
   const QImage& arrow = picture(Picture::ArrowRightActive);
-  struct Spot {
-    int x, y;
-    QRgb colour;
-  };
-  const Spot spots[] = {
+  expectSpots(arrow, {
       // Outer line with black corners, the panel and its corner lines.
       {0, 0, kBlack},   {47, 0, kBlack},   {0, 30, kBlack},  {47, 30, kBlack},  {20, 0, kSilver},
       {0, 15, kSilver}, {47, 15, kSilver}, {20, 30, kSilver}, {1, 1, kSilver},  {5, 5, kSilver},
@@ -43,8 +39,7 @@ TEST(Arrow, RightArrowOnARaisedPanel) {
       {29, 8, kBlack},  {29, 22, kBlack},  {29, 15, kBlack}, {32, 8, kBlack},  {33, 8, kWhite},
       {33, 9, kBlack},  {32, 9, kGreen},   {39, 15, kBlack}, {38, 15, kGreen}, {40, 15, kWhite},
       {33, 21, kBlack}, {30, 10, kGreen},  {28, 10, kWhite}, {7, 15, kWhite},  {20, 20, kWhite},
-  };
-  for (const Spot& s : spots) EXPECT_EQ(arrow.pixel(s.x, s.y), s.colour) << s.x << "," << s.y;
+  });
   EXPECT_EQ(coloursIn(arrow), (std::set<QRgb>{kBlack, kSilver, kWhite, kGreen}));
   // Black only on the outline of the 32 x 15 shape and the four outer corners.
   EXPECT_EQ(count(arrow, kBlack, 1, 1, 46, 29), count(arrow, kBlack, 8, 8, 39, 22));

@@ -93,19 +93,14 @@ TEST_P(Cell, RaisedKeyStandsUpLitFromTheTopLeft) {
   for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {31, 0}, {30, 0}, {31, 1}, {0, 31}, {1, 31}, {31, 31}, {30, 31}}) {
     EXPECT_EQ(cell.pixel(x, y), kSilver) << x << "," << y;
   }
-  struct Spot {
-    int x, y;
-    QRgb colour;
-  };
-  const Spot spots[] = {
+  expectSpots(cell, {
       {2, 0, f.line},   {15, 31, f.line}, {31, 2, f.line},  {1, 1, f.line},    {30, 30, f.line},
       {2, 2, f.line},   {6, 6, f.line},   {29, 2, f.line},  {25, 6, f.line},   {25, 25, f.line},
       {7, 7, f.line},   {24, 24, f.line}, {15, 7, f.line},  {15, 15, f.top},   {23, 23, f.top},
       {15, 3, f.top},   {3, 15, f.top},   {4, 3, f.top},    {27, 16, f.dark},  {27, 15, f.top},
       {17, 28, f.dark}, {30, 29, f.dark},  {9, 9, f.highlight}, {13, 9, f.highlight}, {9, 13, f.highlight},
       {11, 11, f.highlight}, {10, 9, f.top}, {11, 13, f.top},
-  };
-  for (const Spot& s : spots) EXPECT_EQ(cell.pixel(s.x, s.y), s.colour) << s.x << "," << s.y;
+  });
   // Light from the top-left: no shadow on the top and left bevels.
   EXPECT_EQ(count(cell, f.dark, 1, 1, 30, 6), count(cell, f.dark, 25, 1, 30, 6));
   EXPECT_EQ(count(cell, f.dark, 1, 1, 6, 30), count(cell, f.dark, 1, 25, 6, 30));

@@ -27,19 +27,14 @@ TEST(Face, OnlyTheFourCornersAreTransparent) {
 
 TEST(Face, RaisedFacesShareAButtonLitFromTheTopLeft) {
   const QImage& neutral = picture(Picture::FaceNeutral);
-  struct Spot {
-    int x, y;
-    QRgb colour;
-  };
-  const Spot frame[] = {
+  expectSpots(neutral, {
       {5, 0, kGrey},     {30, 0, kGrey},    {0, 5, kGrey},     {0, 30, kGrey},    {5, 1, kWhite},
       {5, 2, kWhite},    {28, 2, kWhite},   {29, 1, kWhite},   {1, 5, kWhite},    {2, 28, kWhite},
       {1, 30, kWhite},   {1, 1, kSilver},   {2, 2, kSilver},   {30, 1, kSilver},  {29, 2, kSilver},
       {2, 30, kSilver},  {3, 29, kSilver},  {29, 29, kSilver}, {30, 30, kSilver}, {31, 1, kGrey},
       {30, 2, kGrey},    {15, 29, kGrey},   {15, 31, kGrey},   {1, 31, kGrey},    {29, 15, kGrey},
       {31, 15, kGrey},   {3, 3, kSilver},   {28, 28, kSilver}, {3, 28, kSilver},  {28, 3, kSilver},
-  };
-  for (const Spot& s : frame) EXPECT_EQ(neutral.pixel(s.x, s.y), s.colour) << s.x << "," << s.y;
+  });
   // Outside the disc's box the four raised faces are one and the same button.
   for (Picture face : kRaisedFaces) {
     for (int y = 0; y < 32; ++y) {
@@ -75,12 +70,12 @@ TEST(Face, DiscIsAFilledCircleWithABlackOutline) {
 }
 
 TEST(Face, ExpressionsAtTheirPlaces) {
-  struct Spot {
+  struct FaceSpot {
     Picture face;
     int x, y;
     QRgb colour;
   };
-  const Spot spots[] = {
+  const FaceSpot spots[] = {
       // Upright oval eyes, corners cut; a straight mouth.
       {Picture::FaceNeutral, 11, 8, kBlack},   {Picture::FaceNeutral, 10, 8, kYellow},
       {Picture::FaceNeutral, 10, 11, kBlack},  {Picture::FaceNeutral, 21, 13, kBlack},
@@ -105,7 +100,7 @@ TEST(Face, ExpressionsAtTheirPlaces) {
       {Picture::FaceAnalysis, 15, 21, kRed},   {Picture::FaceAnalysis, 9, 22, kBlack},
       {Picture::FaceAnalysis, 22, 22, kBlack}, {Picture::FaceAnalysis, 15, 23, kRed},
   };
-  for (const Spot& s : spots) {
+  for (const FaceSpot& s : spots) {
     EXPECT_EQ(picture(s.face).pixel(s.x, s.y), s.colour) << ui::pictureName(s.face).toStdString() << " " << s.x << "," << s.y;
   }
 }
