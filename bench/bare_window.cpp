@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "bench/first_paint.h"
+#include "bench/quit_after_first_paint.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -6,9 +6,12 @@
 #include <QPushButton>
 
 #include "dialogs/dialog_support.h"
-#include "ui/pictures.h"
+#include "art/pictures.h"
 
 namespace dialogs {
+
+using art::picture;
+using art::Picture;
 
 namespace {
 
@@ -46,7 +49,7 @@ QLabel* colouredLabel(QWidget& parent, const QString& text, QColor colour, int t
 
 }  // namespace
 
-ABOUT_FORM::ABOUT_FORM(app::Settings& settings, QWidget* owner) : QDialog(owner), settings(settings) {
+ABOUT_FORM::ABOUT_FORM(store::Settings& settings, QWidget* owner) : QDialog(owner), settings(settings) {
   setUpDialogWindow(*this, QStringLiteral("About"), 2055, 1560);
 
   title = colouredLabel(*this, kTitle, QColor(192, 64, 0), 120, "Label1");
@@ -56,7 +59,7 @@ ABOUT_FORM::ABOUT_FORM(app::Settings& settings, QWidget* owner) : QDialog(owner)
   version->setFont(italic);
   credit = colouredLabel(*this, QStringLiteral("by K.Ramo"), QColor(0, 255, 255), 600, "Label2");
 
-  icon = new StretchedPicture(ui::picture(ui::Picture::Icon), this);
+  icon = new StretchedPicture(art::picture(art::Picture::Icon), this);
   icon->setObjectName(QStringLiteral("IMG"));
   icon->setGeometry(twipsRect(*this, 120, 960, 510, 510));
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "app/settings.h"
+#include "store/settings.h"
 
 class QLabel;
 class QPushButton;
@@ -15,7 +15,7 @@ class ABOUT_FORM : public QDialog {
   Q_OBJECT
 
  public:
-  ABOUT_FORM(app::Settings& settings, QWidget* owner);
+  ABOUT_FORM(store::Settings& settings, QWidget* owner);
 
   void Show_Modal();  // returns when the box is hidden by OK or closed
   bool isLoaded() const { return loaded; }
@@ -37,7 +37,7 @@ class ABOUT_FORM : public QDialog {
  private:
   void Form_Load();
 
-  app::Settings& settings;
+  store::Settings& settings;
   QLabel* title = nullptr;
   QLabel* version = nullptr;
   QLabel* credit = nullptr;

@@ -2,22 +2,20 @@
 
 #include <QWidget>
 
-#include "ui/fonts.h"
-#include "ui/pictures.h"
+#include "art/fonts.h"
+#include "art/pictures.h"
+#include "store/twips.h"
 
 namespace dialogs {
 
-namespace {
-
-int twipsToPixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
-
-}  // namespace
+using art::programFont;
+using art::programIcon;
 
 QRect twipsRect(const QWidget& widget, int left, int top, int width, int height) {
   const int dpiX = widget.logicalDpiX();
   const int dpiY = widget.logicalDpiY();
-  return {twipsToPixels(left, dpiX), twipsToPixels(top, dpiY), twipsToPixels(width, dpiX),
-          twipsToPixels(height, dpiY)};
+  return {store::twipsToPixels(left, dpiX), store::twipsToPixels(top, dpiY), store::twipsToPixels(width, dpiX),
+          store::twipsToPixels(height, dpiY)};
 }
 
 void setUpDialogWindow(QWidget& dialog, const QString& caption, int widthTwips, int heightTwips) {
@@ -25,8 +23,8 @@ void setUpDialogWindow(QWidget& dialog, const QString& caption, int widthTwips, 
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                         Qt::MSWindowsFixedSizeDialogHint);
   dialog.setWindowTitle(caption);
-  dialog.setWindowIcon(ui::programIcon());
-  dialog.setFont(ui::programFont(12));
+  dialog.setWindowIcon(art::programIcon());
+  dialog.setFont(art::programFont(12));
   dialog.setFixedSize(twipsRect(dialog, 0, 0, widthTwips, heightTwips).size());
 }
 

@@ -10,9 +10,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/pictures.h"
+#include "art/pictures.h"
 
 namespace dialogs {
+
+using art::programIcon;
 
 namespace {
 
@@ -74,7 +76,7 @@ QString findHelpFile(const QString& bareName, const QStringList& folders) {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowIcon(ui::programIcon());
+  setWindowIcon(art::programIcon());
   setWindowTitle(QStringLiteral("TAVI Help"));
   view = new QTextBrowser(this);
   view->setOpenExternalLinks(false);

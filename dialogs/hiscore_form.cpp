@@ -36,7 +36,7 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-HISCORE_FORM::HISCORE_FORM(game::AppState& state, app::Settings& settings, QWidget* owner)
+HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner)
     : QDialog(owner), state(state), settings(settings) {
   setUpDialogWindow(*this, QStringLiteral("Hi Score"), 4425, 2280);
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "game/app_state.h"
 
 class QLabel;
@@ -21,7 +21,7 @@ class HISCORE_FORM : public QDialog {
   Q_OBJECT
 
  public:
-  HISCORE_FORM(game::AppState& state, app::Settings& settings, QWidget* owner);
+  HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner);
 
   // Shows the table modally for state.Entry_Level (0: only to look at it);
   // gameTime is the new record's time in entry mode. Returns when the dialog
@@ -63,7 +63,7 @@ class HISCORE_FORM : public QDialog {
   bool isNameBox(const QObject* object) const;
 
   game::AppState& state;
-  app::Settings& settings;
+  store::Settings& settings;
   std::array<Row, 5> rows{};  // indexed by level; 0 and 1 unused
   QPushButton* clearButton = nullptr;
   QPushButton* okButton = nullptr;

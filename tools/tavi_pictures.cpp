@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/pictures.h"
+#include "art/pictures.h"
 
 namespace {
 
@@ -71,14 +71,14 @@ int main(int argc, char** argv) {
   const QDir dir(path);
 
   if (iconSizes) {
-    for (int size : ui::kProgramIconSizes) {
-      if (!save(ui::programIconImage(size), dir, QStringLiteral("icon-%1").arg(size))) return kBadUse;
+    for (int size : art::kProgramIconSizes) {
+      if (!save(art::programIconImage(size), dir, QStringLiteral("icon-%1").arg(size))) return kBadUse;
     }
     return 0;
   }
-  for (int i = 0; i < ui::kPictureCount; ++i) {
-    const auto which = static_cast<ui::Picture>(i);
-    if (!save(ui::picture(which), dir, ui::pictureName(which))) return kBadUse;
+  for (int i = 0; i < art::kPictureCount; ++i) {
+    const auto which = static_cast<art::Picture>(i);
+    if (!save(art::picture(which), dir, art::pictureName(which))) return kBadUse;
   }
   return 0;
 }

@@ -6,10 +6,13 @@
 #include <chrono>
 #include <utility>
 
-#include "ui/fonts.h"
-#include "ui/pictures.h"
+#include "art/fonts.h"
+#include "art/pictures.h"
 
 namespace ui {
+
+using art::programFont;
+using art::programIcon;
 
 namespace {
 
@@ -21,7 +24,7 @@ QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
-MAIN_FORM::MAIN_FORM(game::AppState& state, app::Settings& settings)
+MAIN_FORM::MAIN_FORM(game::AppState& state, store::Settings& settings)
     : state(state), settings(settings), theGame(state, *this),
       kaiseki(theGame.board, *this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -14,7 +14,7 @@
 #include <random>
 #include <span>
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "game/app_state.h"
 #include "game/game.h"
 #include "game/window_requests.h"
@@ -33,7 +33,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   Q_OBJECT
 
  public:
-  MAIN_FORM(game::AppState& state, app::Settings& settings);
+  MAIN_FORM(game::AppState& state, store::Settings& settings);
 
   game::Game& game() { return theGame; }
   solver::KaisekiMode& kaisekiMode() { return kaiseki; }
@@ -135,7 +135,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void unInstallCommand();
 
   game::AppState& state;
-  app::Settings& settings;
+  store::Settings& settings;
   Surface* board = nullptr;  // the central widget
   Ids ids;
   QTimer Time;

@@ -1,10 +1,14 @@
 // The window's definition: every control with its place, size, initial state
 // and picture, and the order in which overlapping controls are drawn.
-#include "ui/fonts.h"
+#include "art/fonts.h"
 #include "ui/main_form.h"
-#include "ui/pictures.h"
+#include "art/pictures.h"
 
 namespace ui {
+
+using art::digitPicture;
+using art::Picture;
+using art::programFont;
 
 namespace {
 
@@ -80,7 +84,7 @@ void MAIN_FORM::buildControls() {
       const QRect place(240 + kCellPitch * (i % 5), 960 + kCellPitch * (i / 5), kCellSize, kCellSize);
       const bool enabled = cells.picture == Picture::CellBlueRaised;
       (*cells.ids)[i] = board->add(picture(cells.name, i, place, cells.rank, cells.shown, enabled,
-                                           i == 0 ? &ui::picture(cells.picture) : nullptr));
+                                           i == 0 ? &art::picture(cells.picture) : nullptr));
     }
   }
 
@@ -107,7 +111,7 @@ void MAIN_FORM::buildControls() {
                                      {"IMGTIM1", 2400, kClockDigits}};
   for (int p = 0; p < 5; ++p) {
     for (int k = 0; k < 10; ++k) {
-      const QImage* image = p == 0 ? &ui::picture(digitPicture(k)) : nullptr;
+      const QImage* image = p == 0 ? &art::picture(digitPicture(k)) : nullptr;
       ids.digits[p][k] = board->add(picture(positions[p].name, k, QRect(positions[p].x, kRowY, 255, 495),
                                             positions[p].rank, k == 0, false, image));
     }
@@ -116,20 +120,20 @@ void MAIN_FORM::buildControls() {
   const QRect face(1200, kRowY, kCellSize, kCellSize);
   const Picture faces[] = {Picture::FaceNeutral, Picture::FaceGrin, Picture::FaceOver, Picture::FacePressed};
   for (int f = 0; f < 4; ++f)
-    ids.FACE[f] = board->add(picture("IMGFACE", f, face, kFace0 + f, f == 0, true, &ui::picture(faces[f])));
+    ids.FACE[f] = board->add(picture("IMGFACE", f, face, kFace0 + f, f == 0, true, &art::picture(faces[f])));
   ids.FACEK[0] = board->add(
-      picture("IMGFACEK", 0, face, kArrowsAndAnalysisFace, false, true, &ui::picture(Picture::FaceAnalysis)));
+      picture("IMGFACEK", 0, face, kArrowsAndAnalysisFace, false, true, &art::picture(Picture::FaceAnalysis)));
   ids.FACEK[1] = board->add(
-      picture("IMGFACEK", 1, face, kArrowDisabled, false, true, &ui::picture(Picture::FaceAnalysisPressed)));
+      picture("IMGFACEK", 1, face, kArrowDisabled, false, true, &art::picture(Picture::FaceAnalysisPressed)));
 
   const Picture left[] = {Picture::ArrowLeftActive, Picture::ArrowLeftPressed, Picture::ArrowLeftDisabled};
   const Picture right[] = {Picture::ArrowRightActive, Picture::ArrowRightPressed, Picture::ArrowRightDisabled};
   for (int k = 0; k < 3; ++k) {
     const int rank = k == 2 ? kArrowDisabled : kArrowsAndAnalysisFace;
     ids.LEFT[k] = board->add(
-        picture("IMG_LEFT", k, QRect(180, kRowY, 735, 495), rank, true, false, &ui::picture(left[k])));
+        picture("IMG_LEFT", k, QRect(180, kRowY, 735, 495), rank, true, false, &art::picture(left[k])));
     ids.RIGHT[k] = board->add(
-        picture("IMG_RIGHT", k, QRect(1920, kRowY, 735, 495), rank, true, false, &ui::picture(right[k])));
+        picture("IMG_RIGHT", k, QRect(1920, kRowY, 735, 495), rank, true, false, &art::picture(right[k])));
   }
 
   // Sized to their captions, like labels that fit their text.

@@ -2,10 +2,12 @@
 // items are shown.
 #include <QMenuBar>
 
-#include "ui/fonts.h"
+#include "art/fonts.h"
 #include "ui/main_form.h"
 
 namespace ui {
+
+using art::programFont;
 
 void MAIN_FORM::buildMenus() {
   QMenuBar* bar = menuBar();

@@ -1,5 +1,7 @@
 #include "ui/surface.h"
 
+#include "store/twips.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -12,7 +14,6 @@ namespace ui {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
 
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
@@ -32,7 +33,7 @@ Surface::Surface(QSize clientTwips, QWidget* parent) : QWidget(parent), clientTw
 QSize Surface::sizeHint() const { return {pixels(clientTwips.width()), pixels(clientTwips.height())}; }
 
 int Surface::pixels(int twips) const {
-  return static_cast<int>(std::lround(twips * logicalDpiX() / kTwipsPerInch));
+  return store::twipsToPixels(twips, logicalDpiX());
 }
 
 QRect Surface::pixelRect(int id) const {
@@ -95,7 +96,7 @@ void Surface::setPicture(int id, const QImage* picture) {
 
 void Surface::fitCaption(Control& label) {
   const QFontMetrics metrics(label.font, this);
-  const double perPixel = kTwipsPerInch / logicalDpiX();
+  const double perPixel = store::pixelsToTwips(1, logicalDpiX());
   const int width = label.caption.isEmpty() ? 0 : metrics.horizontalAdvance(label.caption);
   label.twips.setSize(QSize(static_cast<int>(std::ceil(width * perPixel)),
                             static_cast<int>(std::ceil(metrics.height() * perPixel))));

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "dialog_fixture.h"
-#include "ui/pictures.h"
+#include "art/pictures.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST_F(AboutTest, IconIsScaledInBlocksNotBlurred) {
     EXPECT_EQ(img.size(), QSize(int(510 * perTwip + 0.5), int(510 * perTwip + 0.5)));
     EXPECT_TRUE(img.testAttribute(Qt::WA_TransparentForMouseEvents));
     const QImage shown = img.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage& icon = ui::picture(ui::Picture::Icon);
+    const QImage& icon = art::picture(art::Picture::Icon);
     // Every shown pixel is one of the icon's own colours (or the dialog's
     // background where the icon is transparent): nothing is blended.
     QSet<QRgb> allowed{dialog.palette().color(QPalette::Window).rgb()};

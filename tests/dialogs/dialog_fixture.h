@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "game/app_state.h"
 
 // Runs `inside` once the modal showing that `open` starts is up. A dialog
@@ -36,7 +36,7 @@ class DialogTest : public testing::Test {
  protected:
   DialogTest() {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    settings = std::make_unique<app::Settings>(state);
+    settings = std::make_unique<store::Settings>(state);
   }
 
   // Writes a place for a window into the store, as a window at `place` would.
@@ -55,6 +55,6 @@ class DialogTest : public testing::Test {
 
   QTemporaryDir config;
   game::AppState state;
-  std::unique_ptr<app::Settings> settings;
+  std::unique_ptr<store::Settings> settings;
   QWidget owner;
 };

@@ -121,7 +121,7 @@ TEST_F(HelpTest, F1InAnyWindowOpensTheApplicationHelpFile) {
   QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   game::AppState state;
-  app::Settings settings(state);
+  store::Settings settings(state);
   dialogs::HISCORE_FORM dialog(state, settings, &owner);
   state.Entry_Level = 2;
   whileShown(dialog, [&] {

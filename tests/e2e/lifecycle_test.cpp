@@ -19,7 +19,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "dialogs/about_form.h"
 #include "dialogs/help.h"
 #include "dialogs/hiscore_form.h"
@@ -87,7 +87,7 @@ class Lifecycle : public ::testing::Test {
 
   // Start-up as main does it.
   void start() {
-    settings = std::make_unique<app::Settings>(state);
+    settings = std::make_unique<store::Settings>(state);
     form = std::make_unique<ui::MAIN_FORM>(state, *settings);
     form->game().Game_Init();
     form->Form_Load();
@@ -107,7 +107,7 @@ class Lifecycle : public ::testing::Test {
 
   QTemporaryDir config;
   game::AppState state;
-  std::unique_ptr<app::Settings> settings;
+  std::unique_ptr<store::Settings> settings;
   std::unique_ptr<ui::MAIN_FORM> form;
 };
 

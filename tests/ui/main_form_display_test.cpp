@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "main_form_fixture.h"
-#include "ui/fonts.h"
-#include "ui/pictures.h"
+#include "art/fonts.h"
+#include "art/pictures.h"
 
 namespace ui::testing {
+
+using art::digitPicture;
+using art::picture;
+using art::Picture;
+using art::programFont;
 namespace {
 
 TEST_F(MainFormTest, WindowIsAFixedSizeBoardUnderItsMenuBar) {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "game/app_state.h"
 #include "ui/main_form.h"
 
@@ -33,7 +33,7 @@ class MainFormTest : public ::testing::Test {
 
   // Start-up as main does it: the game's first clock stop loads the window.
   void start() {
-    settings = std::make_unique<app::Settings>(state);
+    settings = std::make_unique<store::Settings>(state);
     form = std::make_unique<MAIN_FORM>(state, *settings);
     form->game().Game_Init();
     form->Form_Load();
@@ -68,7 +68,7 @@ class MainFormTest : public ::testing::Test {
 
   QTemporaryDir config;
   game::AppState state;
-  std::unique_ptr<app::Settings> settings;
+  std::unique_ptr<store::Settings> settings;
   std::unique_ptr<MAIN_FORM> form;
 };
 

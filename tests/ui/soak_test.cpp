@@ -30,7 +30,7 @@ constexpr game::Board kAllBlue = [] {
 // seed replays the same puzzles as well as the same events.
 class SeededForm : public MAIN_FORM {
  public:
-  SeededForm(game::AppState& state, app::Settings& settings, std::mt19937& dice)
+  SeededForm(game::AppState& state, store::Settings& settings, std::mt19937& dice)
       : MAIN_FORM(state, settings), dice(dice) {}
   void Random_Seed() override {}
   double Random_Next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(dice) * 0.999999; }
@@ -43,7 +43,7 @@ class SoakTest : public MainFormTest {
  protected:
   void SetUp() override {
     MainFormTest::SetUp();
-    settings = std::make_unique<app::Settings>(state);
+    settings = std::make_unique<store::Settings>(state);
     form = std::make_unique<SeededForm>(state, *settings, dice);
     form->game().Game_Init();
     form->Form_Load();

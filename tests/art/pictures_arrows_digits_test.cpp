@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "tests/ui/picture_checks.h"
-#include "ui/pictures.h"
+#include "tests/art/picture_checks.h"
+#include "art/pictures.h"
 
 namespace {
 
 using namespace picture_checks;
-using ui::Picture;
-using ui::picture;
+using art::Picture;
+using art::picture;
 
 bool inside(int x, int y, int x0, int y0, int x1, int y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 
@@ -138,7 +138,7 @@ bool inSegment(int segment, int x, int y) {
 
 TEST(Digit, EachLightsExactlyItsSegmentsInRedOnBlack) {
   for (int digit = 0; digit <= 9; ++digit) {
-    const QImage& image = picture(ui::digitPicture(digit));
+    const QImage& image = picture(art::digitPicture(digit));
     ASSERT_EQ(image.size(), QSize(16, 31));
     const std::string lit = kLitSegments[digit];
     for (int y = 0; y < 31; ++y) {
@@ -153,12 +153,12 @@ TEST(Digit, EachLightsExactlyItsSegmentsInRedOnBlack) {
 
 TEST(Digit, BordersAreBlackAndSegmentsNeverTouch) {
   for (int digit = 0; digit <= 9; ++digit) {
-    const QImage& image = picture(ui::digitPicture(digit));
+    const QImage& image = picture(art::digitPicture(digit));
     EXPECT_EQ(count(image, kBlack, 0, 0, 0, 30) + count(image, kBlack, 15, 0, 15, 30), 62);
     EXPECT_EQ(count(image, kBlack, 0, 0, 15, 0) + count(image, kBlack, 0, 30, 15, 30), 32);
   }
   // With all seven lit, the gaps between neighbouring segments stay black.
-  const QImage& eight = picture(ui::digitPicture(8));
+  const QImage& eight = picture(art::digitPicture(8));
   for (auto [x, y] : {std::pair{1, 1}, {2, 2}, {13, 2}, {14, 1}, {1, 15}, {2, 14}, {13, 14}, {14, 15}, {2, 28}, {13, 28}}) {
     EXPECT_EQ(eight.pixel(x, y), kBlack) << x << "," << y;
   }

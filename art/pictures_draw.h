@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace ui::art {
+namespace art::detail {
 
 QImage drawIcon();
 QImage drawCell(bool red, bool pressed);
@@ -17,4 +17,4 @@ QImage drawArrow(bool left, ArrowLook look);
 
 QImage drawDigit(int digit);
 
-}  // namespace ui::art
+}  // namespace art::detail

@@ -1,6 +1,7 @@
-#include "app/settings.h"
+#include "store/settings.h"
 
-#include "app/frame_place.h"
+#include "store/frame_place.h"
+#include "store/twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,11 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace store {
 
 namespace {
 
 const QString kGroup = QStringLiteral("TAVI Win32");
-constexpr float kTwipsPerInch = 1440.0f;
 // Window systems keep window coordinates in 16 bits, so no place the program
 // itself saved lies further out than this; anything beyond is a damaged entry.
 constexpr double kFarthestPixel = 32768.0;
@@ -75,26 +75,22 @@ const QScreen* screenOf(const QWidget& window) {
   return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-float twipsPerPixel(const QScreen* screen) {
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-  return dpi > 0 ? kTwipsPerInch / static_cast<float>(dpi) : 15.0f;
-}
+double dpiOf(const QScreen* screen) { return screen ? screen->logicalDotsPerInch() : 96.0; }
 
 // A third of the screen's width or height in twips, the place of a window
 // that has none stored.
 float thirdOfScreen(const QScreen* screen, bool width) {
   if (!screen) return 0.0f;
   const QSize size = screen->geometry().size();
-  const float twips = static_cast<float>(width ? size.width() : size.height()) * twipsPerPixel(screen);
+  const auto twips = static_cast<float>(pixelsToTwips(width ? size.width() : size.height(), dpiOf(screen)));
   return twips / 3.0f;
 }
 
 // A stored edge in pixels, or the default when the text is not a sane number.
-int edgeInPixels(const QString& text, const QString& fallback, float perPixel) {
+int edgeInPixels(const QString& text, const QString& fallback, double dpi) {
   for (const QString& candidate : {text, fallback}) {
     if (const auto twips = parseFloat(candidate)) {
-      const double pixels = static_cast<double>(*twips) / perPixel;
-      if (std::abs(pixels) <= kFarthestPixel) return static_cast<int>(std::lround(pixels));
+      if (std::abs(*twips) <= pixelsToTwips(kFarthestPixel, dpi)) return twipsToPixels(*twips, dpi);
     }
   }
   return 0;
@@ -154,19 +150,19 @@ void Settings::Setting_Save() {
 
 void Settings::Position_Read(QWidget& window, const char* leftKey, const char* topKey) {
   const QScreen* screen = screenOf(window);
-  const float perPixel = twipsPerPixel(screen);
+  const double dpi = dpiOf(screen);
   const QString leftDefault = floatText(thirdOfScreen(screen, true));
   const QString topDefault = floatText(thirdOfScreen(screen, false));
-  const int left = edgeInPixels(read(QLatin1String(leftKey), leftDefault), leftDefault, perPixel);
-  const int top = edgeInPixels(read(QLatin1String(topKey), topDefault), topDefault, perPixel);
+  const int left = edgeInPixels(read(QLatin1String(leftKey), leftDefault), leftDefault, dpi);
+  const int top = edgeInPixels(read(QLatin1String(topKey), topDefault), topDefault, dpi);
   placeFrameAt(window, QPoint(left, top));
 }
 
 void Settings::Position_Save(const QWidget& window, const char* leftKey, const char* topKey) {
-  const float perPixel = twipsPerPixel(screenOf(window));
+  const double dpi = dpiOf(screenOf(window));
   const QPoint place = window.pos();
-  write({{QLatin1String(leftKey), floatText(static_cast<float>(place.x()) * perPixel)},
-         {QLatin1String(topKey), floatText(static_cast<float>(place.y()) * perPixel)}});
+  write({{QLatin1String(leftKey), floatText(static_cast<float>(pixelsToTwips(place.x(), dpi)))},
+         {QLatin1String(topKey), floatText(static_cast<float>(pixelsToTwips(place.y(), dpi)))}});
 }
 
 void Settings::Setting_Delete() {
@@ -181,4 +177,4 @@ void Settings::Setting_Delete() {
   QDir().rmdir(QFileInfo(path).path());
 }
 
-}  // namespace app
+}  // namespace store

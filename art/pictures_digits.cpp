@@ -1,10 +1,10 @@
 // The digits of the move counter and the clock: seven red segments on black.
-#include "ui/pictures_canvas.h"
-#include "ui/pictures_draw.h"
+#include "art/pictures_canvas.h"
+#include "art/pictures_draw.h"
 
 #include <array>
 
-namespace ui::art {
+namespace art::detail {
 
 namespace {
 
@@ -54,4 +54,4 @@ QImage drawDigit(int digit) {
   return c.take();
 }
 
-}  // namespace ui::art
+}  // namespace art::detail

@@ -6,11 +6,11 @@
 
 class QWidget;
 
-namespace app {
+namespace store {
 
 // Moves the window there now and, should a window manager frame it when it
 // is first shown and keep the client area at the place instead, moves it
 // once more so that the frame's top-left corner is there.
 void placeFrameAt(QWidget& window, QPoint place);
 
-}  // namespace app
+}  // namespace store

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace ui::art {
+namespace art::detail {
 
 inline constexpr QRgb kBlack = 0xff000000;
 inline constexpr QRgb kMaroon = 0xff800000;
@@ -45,4 +45,4 @@ class Canvas {
   QImage image;
 };
 
-}  // namespace ui::art
+}  // namespace art::detail

@@ -3,14 +3,14 @@
 
 #include <array>
 
-#include "tests/ui/picture_checks.h"
-#include "ui/pictures.h"
+#include "tests/art/picture_checks.h"
+#include "art/pictures.h"
 
 namespace {
 
 using namespace picture_checks;
-using ui::Picture;
-using ui::picture;
+using art::Picture;
+using art::picture;
 
 constexpr std::array kRaisedFaces{Picture::FaceNeutral, Picture::FaceGrin, Picture::FaceOver, Picture::FaceAnalysis};
 constexpr std::array kAllFaces{Picture::FaceNeutral, Picture::FaceGrin,     Picture::FaceOver,
@@ -21,7 +21,7 @@ bool isCorner(int x, int y) { return (x == 0 || x == 31) && (y == 0 || y == 31);
 TEST(Face, OnlyTheFourCornersAreTransparent) {
   for (Picture face : kAllFaces) {
     ASSERT_EQ(picture(face).size(), QSize(32, 32));
-    EXPECT_TRUE(alphaIs(picture(face), isCorner)) << ui::pictureName(face).toStdString();
+    EXPECT_TRUE(alphaIs(picture(face), isCorner)) << art::pictureName(face).toStdString();
   }
 }
 
@@ -101,7 +101,7 @@ TEST(Face, ExpressionsAtTheirPlaces) {
       {Picture::FaceAnalysis, 22, 22, kBlack}, {Picture::FaceAnalysis, 15, 23, kRed},
   };
   for (const FaceSpot& s : spots) {
-    EXPECT_EQ(picture(s.face).pixel(s.x, s.y), s.colour) << ui::pictureName(s.face).toStdString() << " " << s.x << "," << s.y;
+    EXPECT_EQ(picture(s.face).pixel(s.x, s.y), s.colour) << art::pictureName(s.face).toStdString() << " " << s.x << "," << s.y;
   }
 }
 

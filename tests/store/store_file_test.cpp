@@ -11,10 +11,10 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "temp_store.h"
 
-namespace app {
+namespace store {
 namespace {
 
 using StoreFile = testing::TempStore;
@@ -177,4 +177,4 @@ TEST_F(StoreFile, UnInstallLeavesOtherFilesInTheFolderAlone) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace store

@@ -1,13 +1,13 @@
 // The face buttons: a disc on a push button, with the game's three
 // expressions and the analysis face.
-#include "ui/pictures_canvas.h"
-#include "ui/pictures_draw.h"
+#include "art/pictures_canvas.h"
+#include "art/pictures_draw.h"
 
 #include <array>
 #include <initializer_list>
 #include <utility>
 
-namespace ui::art {
+namespace art::detail {
 
 namespace {
 
@@ -122,4 +122,4 @@ QImage drawFace(Face face, bool pressed) {
   return c.take();
 }
 
-}  // namespace ui::art
+}  // namespace art::detail

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "store/settings.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -12,7 +12,7 @@
 
 #include "temp_store.h"
 
-namespace app {
+namespace store {
 namespace {
 
 using RecordsAndLevel = testing::TempStore;
@@ -159,4 +159,4 @@ TEST_F(RecordsAndLevel, AHandTypedListOfNamesIsKeptAsText) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace store

@@ -1,4 +1,4 @@
-#include "app/frame_place.h"
+#include "store/frame_place.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QTimer>
 
-namespace app {
+namespace store {
 
 namespace {
 
@@ -70,4 +70,4 @@ void placeFrameAt(QWidget& window, QPoint place) {
   new FramePlacer(window, place);
 }
 
-}  // namespace app
+}  // namespace store

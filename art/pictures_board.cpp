@@ -1,11 +1,11 @@
 // The program icon and the four cell pictures: a small board, and the keys
 // that make up the big one.
-#include "ui/pictures_canvas.h"
-#include "ui/pictures_draw.h"
+#include "art/pictures_canvas.h"
+#include "art/pictures_draw.h"
 
 #include <utility>
 
-namespace ui::art {
+namespace art::detail {
 
 QImage drawIcon() {
   Canvas c(32, 32, kClear);
@@ -84,4 +84,4 @@ QImage drawCell(bool red, bool pressed) {
   return c.take();
 }
 
-}  // namespace ui::art
+}  // namespace art::detail

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace app {
+namespace store {
 
 class Settings {
  public:
@@ -37,4 +37,4 @@ class Settings {
   bool deleted = false;  // UnInstall ran: nothing may bring the file back
 };
 
-}  // namespace app
+}  // namespace store

@@ -1,9 +1,9 @@
 // The two solution arrows: a panel button with an arrow on it, lit from the
 // top-left whichever way the arrow points.
-#include "ui/pictures_canvas.h"
-#include "ui/pictures_draw.h"
+#include "art/pictures_canvas.h"
+#include "art/pictures_draw.h"
 
-namespace ui::art {
+namespace art::detail {
 
 namespace {
 
@@ -85,4 +85,4 @@ QImage drawArrow(bool left, ArrowLook look) {
   return c.take();
 }
 
-}  // namespace ui::art
+}  // namespace art::detail

@@ -1,9 +1,9 @@
-#include "ui/pictures_canvas.h"
+#include "art/pictures_canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace ui::art {
+namespace art::detail {
 
 Canvas::Canvas(int width, int height, QRgb ground) : image(width, height, QImage::Format_ARGB32) {
   image.fill(ground);
@@ -44,4 +44,4 @@ void Canvas::line(int x0, int y0, int x1, int y1, QRgb colour) {
   for (int step = 0; step <= steps; ++step) dot(along(x0, dx, step), along(y0, dy, step), colour);
 }
 
-}  // namespace ui::art
+}  // namespace art::detail

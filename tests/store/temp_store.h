@@ -13,10 +13,10 @@
 #include <cctype>
 #include <string>
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "game/app_state.h"
 
-namespace app::testing {
+namespace store::testing {
 
 // A test name for a parameter written as text: its letters and digits, then its place.
 inline std::string caseName(const std::string& text, std::size_t index) {
@@ -58,4 +58,4 @@ class TempStore : public ::testing::Test {
   game::AppState state;
 };
 
-}  // namespace app::testing
+}  // namespace store::testing

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "store/settings.h"
 #include "temp_store.h"
 
-namespace app {
+namespace store {
 namespace {
 
 using Positions = testing::TempStore;
@@ -83,4 +83,4 @@ INSTANTIATE_TEST_SUITE_P(Entries, HandEditedEdge,
                          [](const auto& info) { return testing::caseName(info.param, info.index); });
 
 }  // namespace
-}  // namespace app
+}  // namespace store

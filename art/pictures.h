@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace ui {
+namespace art {
 
 enum class Picture {
   Icon,
@@ -40,4 +40,4 @@ QImage programIconImage(int size);
 // kProgramIconSizes. Needs a QGuiApplication.
 QIcon programIcon();
 
-}  // namespace ui
+}  // namespace art

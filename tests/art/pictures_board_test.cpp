@@ -6,27 +6,27 @@
 
 #include <map>
 
-#include "tests/ui/picture_checks.h"
-#include "ui/pictures.h"
+#include "tests/art/picture_checks.h"
+#include "art/pictures.h"
 
 namespace {
 
 using namespace picture_checks;
-using ui::Picture;
-using ui::picture;
+using art::Picture;
+using art::picture;
 
 TEST(Pictures, EachRoleIsOneSharedImageUnderItsOwnName) {
   QSet<QString> names;
-  for (int i = 0; i < ui::kPictureCount; ++i) {
+  for (int i = 0; i < art::kPictureCount; ++i) {
     const auto which = static_cast<Picture>(i);
     EXPECT_EQ(&picture(which), &picture(which));
     EXPECT_EQ(picture(which).format(), QImage::Format_ARGB32);
-    names.insert(ui::pictureName(which));
+    names.insert(art::pictureName(which));
   }
-  EXPECT_EQ(names.size(), ui::kPictureCount);
-  EXPECT_EQ(ui::pictureName(Picture::CellRedPressed), "cell_red_pressed");
-  EXPECT_EQ(ui::pictureName(Picture::FaceAnalysisPressed), "face_analysis_pressed");
-  EXPECT_EQ(ui::pictureName(ui::digitPicture(7)), "digit_7");
+  EXPECT_EQ(names.size(), art::kPictureCount);
+  EXPECT_EQ(art::pictureName(Picture::CellRedPressed), "cell_red_pressed");
+  EXPECT_EQ(art::pictureName(Picture::FaceAnalysisPressed), "face_analysis_pressed");
+  EXPECT_EQ(art::pictureName(art::digitPicture(7)), "digit_7");
 }
 
 TEST(Icon, IsAWhiteFramedBoardWithARedTopLeftSquare) {
@@ -47,21 +47,21 @@ TEST(Icon, IsAWhiteFramedBoardWithARedTopLeftSquare) {
 
 TEST(Icon, ScaledCopiesStayCrisp) {
   const QImage& icon = picture(Picture::Icon);
-  const QImage big = ui::programIconImage(64);
+  const QImage big = art::programIconImage(64);
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) ASSERT_EQ(big.pixel(x, y), icon.pixel(x / 2, y / 2)) << x << "," << y;
   }
   // The halved icon keeps both frame lines and a red top-left square.
-  const QImage small = ui::programIconImage(16);
+  const QImage small = art::programIconImage(16);
   EXPECT_EQ(qAlpha(small.pixel(0, 0)), 0);
   EXPECT_EQ(small.pixel(1, 1), kWhite);
   EXPECT_EQ(small.pixel(14, 14), kWhite);
   EXPECT_EQ(small.pixel(2, 2), kRed);
   EXPECT_EQ(qAlpha(small.pixel(15, 15)), 0);
-  EXPECT_EQ(coloursIn(ui::programIconImage(48)), coloursIn(icon));
+  EXPECT_EQ(coloursIn(art::programIconImage(48)), coloursIn(icon));
 
-  const QIcon windowIcon = ui::programIcon();
-  for (int size : ui::kProgramIconSizes) {
+  const QIcon windowIcon = art::programIcon();
+  for (int size : art::kProgramIconSizes) {
     EXPECT_TRUE(windowIcon.availableSizes().contains(QSize(size, size))) << size;
   }
   EXPECT_EQ(windowIcon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), icon);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/pictures.h"
+#include "art/pictures.h"
 
 namespace {
 
@@ -28,14 +28,14 @@ TEST(PicturesTool, WritesEveryPictureAsItIsShown) {
   ASSERT_TRUE(dir.isValid());
   const ToolRun run = runTool({dir.path()});
   ASSERT_EQ(run.status, 0) << run.errors.toStdString();
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), ui::kPictureCount);
-  for (int i = 0; i < ui::kPictureCount; ++i) {
-    const auto which = static_cast<ui::Picture>(i);
-    const QString name = ui::pictureName(which) + ".png";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), art::kPictureCount);
+  for (int i = 0; i < art::kPictureCount; ++i) {
+    const auto which = static_cast<art::Picture>(i);
+    const QString name = art::pictureName(which) + ".png";
     QImage written(QDir(dir.path()).filePath(name), "PNG");
     ASSERT_FALSE(written.isNull()) << name.toStdString();
     EXPECT_TRUE(written.hasAlphaChannel()) << name.toStdString();
-    EXPECT_EQ(written.convertToFormat(QImage::Format_ARGB32), ui::picture(which)) << name.toStdString();
+    EXPECT_EQ(written.convertToFormat(QImage::Format_ARGB32), art::picture(which)) << name.toStdString();
   }
   const QImage face(QDir(dir.path()).filePath("face_grin.png"));
   EXPECT_EQ(qAlpha(face.pixel(31, 0)), 0);
@@ -46,11 +46,11 @@ TEST(PicturesTool, WritesTheIconAtDesktopSizes) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_EQ(runTool({"--icon-sizes", dir.path()}).status, 0);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), static_cast<qsizetype>(ui::kProgramIconSizes.size()));
-  for (int size : ui::kProgramIconSizes) {
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), static_cast<qsizetype>(art::kProgramIconSizes.size()));
+  for (int size : art::kProgramIconSizes) {
     const QImage icon(QDir(dir.path()).filePath(QStringLiteral("icon-%1.png").arg(size)));
     ASSERT_EQ(icon.size(), QSize(size, size));
-    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), ui::programIconImage(size));
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), art::programIconImage(size));
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include <QFont>
 
-namespace ui {
+namespace art {
 
 // The program's font at that size. Needs a QGuiApplication.
 QFont programFont(double pointSize);
 
-}  // namespace ui
+}  // namespace art

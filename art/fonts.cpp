@@ -1,10 +1,10 @@
-#include "ui/fonts.h"
+#include "art/fonts.h"
 
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace art {
 
 namespace {
 
@@ -38,4 +38,4 @@ QFont programFont(double pointSize) {
   return font;
 }
 
-}  // namespace ui
+}  // namespace art
