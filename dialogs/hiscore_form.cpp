@@ -151,6 +151,17 @@ void HISCORE_FORM::Unload() {
 
 void HISCORE_FORM::reject() { Unload(); }
 
+// A dialog's Escape means cancel, and this one has none: the key goes down
+// (in a name box it counts as an edit, as any key does) and nothing else
+// happens.
+void HISCORE_FORM::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void HISCORE_FORM::closeEvent(QCloseEvent* event) {
   Unload();
   event->accept();

@@ -42,10 +42,13 @@ class HISCORE_FORM : public QDialog {
   QPushButton& HiscoreOK_Command() { return *okButton; }
   bool nameEdited() const { return Name_Edited; }
 
-  void reject() override;  // Escape: like the close box, nothing is stored
+  // Whoever rejects the dialog closes it as its close box does. Escape is
+  // kept from it: the dialog has no cancel.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -99,6 +99,8 @@ const EntryCase kEntryCases[] = {
      false, ""},
     {"an arrow key, then OK",
      [](QWidget* box, HISCORE_FORM& d) { QTest::keyClick(box, Qt::Key_Left); clickOk(box, d); }, true, ""},
+    {"Escape, then OK",
+     [](QWidget* box, HISCORE_FORM& d) { QTest::keyClick(box, Qt::Key_Escape); clickOk(box, d); }, true, ""},
     {"Shift, then OK",
      [](QWidget* box, HISCORE_FORM& d) { QTest::keyClick(box, Qt::Key_Shift); clickOk(box, d); }, true, ""},
     {"a name, then Enter",
@@ -143,24 +145,60 @@ TEST_F(HiScoreTest, EntryModeStoresOnlyAfterAKeyWentDownInTheBox) {
   }
 }
 
-TEST_F(HiScoreTest, CloseBoxAndEscapeStoreNothingAndSaveThePlace) {
-  for (int escape = 0; escape <= 1; ++escape) {
-    SCOPED_TRACE(escape ? "Escape" : "close box");
-    state.Entry_Level = 2;
-    QPoint shownAt;
+TEST_F(HiScoreTest, CloseBoxStoresNothingAndSavesThePlace) {
+  state.Entry_Level = 2;
+  QPoint shownAt;
+  whileShown(dialog, [&] {
+    QTest::keyClicks(focused(dialog), "Zed");
+    dialog.move(dialog.pos() + QPoint(31, 17));
+    shownAt = dialog.pos();
+    dialog.close();
+  }, [&] { dialog.Show_Modal(10); });
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(dialog.isLoaded());
+  expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+  EXPECT_FALSE(state.Setting_Changed);
+  EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), shownAt);
+}
+
+// The dialog has no cancel: Escape is one more key going down, in whichever
+// box is open or on either button, and the dialog stays up until OK.
+TEST_F(HiScoreTest, EscapeNeverClosesTheDialog) {
+  for (int k = 2; k <= 4; ++k) {
+    SCOPED_TRACE(testing::Message() << "entry row " << k);
+    state.HiScore_Name = {"", "", "Ann", "Bob", "Cy"};
+    state.HiScore_Data = {0, 0, 40, 80, 120};
+    state.Setting_Changed = false;
+    state.Entry_Level = static_cast<std::int16_t>(k);
     whileShown(dialog, [&] {
-      QTest::keyClicks(focused(dialog), "Zed");
-      dialog.move(dialog.pos() + QPoint(31 + escape, 17));
-      shownAt = dialog.pos();
-      if (escape) QTest::keyClick(focused(dialog), Qt::Key_Escape);
-      else dialog.close();
-    }, [&] { dialog.Show_Modal(10); });
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(dialog.isLoaded());
-    expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
-    EXPECT_FALSE(state.Setting_Changed);
-    EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), shownAt);
+      QLineEdit& box = dialog.ScoreName(k);
+      QTest::keyClick(&box, Qt::Key_Escape);
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_TRUE(dialog.nameEdited()) << "Escape in a name box is a key going down";
+      QTest::keyClicks(&box, "Zed");
+      for (QPushButton* button : {&dialog.HiscoreOK_Command(), &dialog.ScoreClear_Command()}) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible()) << button->text().toStdString();
+      }
+      EXPECT_EQ(box.text(), "Zed") << "Escape on Clear is no click";
+      QTest::mouseClick(&dialog.HiscoreOK_Command(), Qt::LeftButton);
+    }, [&] { dialog.Show_Modal(57); });
+    EXPECT_TRUE(dialog.isLoaded()) << "Escape unloaded the dialog";
+    EXPECT_EQ(state.HiScore_Name[k], "Zed");
+    EXPECT_EQ(state.HiScore_Data[k], 57);
+    EXPECT_TRUE(state.Setting_Changed);
   }
+
+  state.Entry_Level = 0;
+  state.Setting_Changed = false;
+  whileShown(dialog, [&] {
+    QTest::keyClick(focused(dialog), Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.nameEdited()) << "a key on a button is no edit";
+    QTest::keyClick(focused(dialog), Qt::Key_Return);
+  }, [&] { dialog.Show_Modal(0); });
+  EXPECT_FALSE(state.Setting_Changed);
 }
 
 TEST_F(HiScoreTest, ClearEmptiesTheTableAtOnceAndOkMakesItStick) {
