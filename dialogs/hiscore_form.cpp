@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "dialogs/dialog_support.h"
 
 namespace dialogs {
@@ -33,6 +35,16 @@ QLabel* boxedLabel(QWidget& parent, const QRect& place) {
 }
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The ten-character limit is on what the player types, pastes or commits
+// from an input method. A line edit cuts the program's own text to its limit
+// as well, so a name the program puts in a box lifts the limit as far as
+// that name needs: a stored name of any length comes back whole. Only the
+// entry row's box is ever shown for typing, and it holds ten at most.
+void putName(QLineEdit& box, const QString& name) {
+  box.setMaxLength(std::max(kNameLength, static_cast<int>(name.size())));
+  box.setText(name);
+}
 
 }  // namespace
 
@@ -102,7 +114,7 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
     if (k == state.Entry_Level) {
       row.time->setText(QString::number(gameTime));
       row.nameBox->show();
-      row.nameBox->clear();
+      putName(*row.nameBox, QString());
       row.name->hide();
       row.nameBox->setFocus();
     } else {
@@ -111,7 +123,7 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
       row.name->show();
       row.name->setText(fromStd(state.HiScore_Name[k]));
       // A copy back by OK then leaves this row as it was.
-      row.nameBox->setText(fromStd(state.HiScore_Name[k]));
+      putName(*row.nameBox, fromStd(state.HiScore_Name[k]));
     }
   }
   if (state.Entry_Level < 2 || state.Entry_Level > 4) okButton->setFocus();
@@ -134,7 +146,7 @@ void HISCORE_FORM::ScoreClear_Click() {
   for (int k = 2; k <= 4; ++k) {
     rows[k].time->setText(QString::number(game::kEmptyScore));
     state.HiScore_Data[k] = game::kEmptyScore;
-    rows[k].nameBox->setText(emptyName);
+    putName(*rows[k].nameBox, emptyName);
     rows[k].name->setText(emptyName);
     state.HiScore_Name[k] = game::kEmptyName;
   }

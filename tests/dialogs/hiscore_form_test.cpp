@@ -1,6 +1,8 @@
 // The record dialog driven with real keys and clicks on its real controls.
 #include "dialogs/hiscore_form.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +119,13 @@ const EntryCase kEntryCases[] = {
     {"more than ten characters, then Enter",
      [](QWidget* box, HISCORE_FORM& d) { QTest::keyClicks(box, "ABCDEFGHIJKLMN"); enter(box, d); }, true,
      "ABCDEFGHIJ"},
+    {"a paste of fourteen characters, then Enter",
+     [](QWidget* box, HISCORE_FORM& d) {
+       QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKLMN"));
+       QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+       enter(box, d);
+     },
+     true, "ABCDEFGHIJ"},
     {"a Japanese name of ten characters",
      [](QWidget* box, HISCORE_FORM& d) {
        QTest::keyClick(box, Qt::Key_Space);
@@ -142,6 +151,32 @@ TEST_F(HiScoreTest, EntryModeStoresOnlyAfterAKeyWentDownInTheBox) {
     }
     EXPECT_EQ(state.Setting_Changed, c.stored);
     EXPECT_TRUE(dialog.isLoaded()) << "OK and Enter only hide the dialog";
+  }
+}
+
+// Names the store may hold, longer ones than the box takes by typing among
+// them (a line edit would cut even its own text to its limit, 32767 when it
+// has none): a record entered in another row and OK leave each one whole.
+TEST_F(HiScoreTest, OkLeavesEveryOtherRowsStoredNameWhole) {
+  const std::string names[] = {"ABCDEFGHIJ", "ABCDEFGHIJK", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd", "",
+                               "山田花子山田花子山田花子", std::string(40000, 'n')};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(testing::Message() << name.substr(0, 12) << "… (" << name.size() << " bytes)");
+    state.HiScore_Name = {"", "", name, "Bob", name};
+    state.HiScore_Data = {0, 0, 40, 80, 120};
+    state.Entry_Level = 3;
+    whileShown(dialog, [&] {
+      EXPECT_TRUE(dialog.Name_Label(2).text().toStdString() == name) << "the label is cut";
+      QTest::keyClicks(focused(dialog), "Ramo");
+      QTest::keyClick(focused(dialog), Qt::Key_Return);
+    }, [&] { dialog.Show_Modal(57); });
+    // Compared whole, reported by size: a cut name of 40000 bytes says no more.
+    for (int k : {2, 4}) {
+      EXPECT_TRUE(state.HiScore_Name[k] == name)
+          << "row " << k << " holds " << state.HiScore_Name[k].size() << " bytes";
+    }
+    EXPECT_EQ(state.HiScore_Name[3], "Ramo");
+    EXPECT_TRUE(state.Setting_Changed);
   }
 }
 
