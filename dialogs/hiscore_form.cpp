@@ -1,6 +1,7 @@
 #include "dialogs/hiscore_form.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,8 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->setPalette(white);
     row.nameBox->hide();
     row.nameBox->installEventFilter(this);
+    // A paste or a drop by the mouse changes the name without a key.
+    connect(row.nameBox, &QLineEdit::textEdited, this, [this] { Name_Edited = true; });
   }
 
   clearButton = new QPushButton(QStringLiteral("Clear"), this);
@@ -186,9 +189,18 @@ bool HISCORE_FORM::isNameBox(const QObject* object) const {
 }
 
 // Every key that goes down in a name box counts as an edit, even one that
-// changes nothing, except Enter: that belongs to the default button and never
-// reaches the box.
+// changes nothing, and so does what an input method makes of keys it took;
+// except Enter: that belongs to the default button and never reaches the box.
 bool HISCORE_FORM::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::InputMethod && isNameBox(watched)) {
+    // Keys an input method takes never reach the box as keys, only their
+    // result: a composition being edited, or text committed. An erased
+    // composition was a composition before; an empty event with neither is a
+    // reset, with no key behind it.
+    const auto* input = static_cast<QInputMethodEvent*>(event);
+    if (!input->preeditString().isEmpty() || !input->commitString().isEmpty() || input->replacementLength() != 0)
+      Name_Edited = true;
+  }
   if (event->type() == QEvent::KeyPress && isNameBox(watched)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,19 @@ void clickOk(QWidget*, HISCORE_FORM& dialog) {
 }
 void enter(QWidget* box, HISCORE_FORM&) { QTest::keyClick(box, Qt::Key_Return); }
 
+// What an input method sends for keys it took: the text being composed, with
+// its cursor, or the text it commits.
+void compose(QWidget* box, const char* preedit) {
+  const QString text = QString::fromUtf8(preedit);
+  QInputMethodEvent event(text, {{QInputMethodEvent::Cursor, static_cast<int>(text.size()), 1, {}}});
+  QApplication::sendEvent(box, &event);
+}
+void commit(QWidget* box, const char* text) {
+  QInputMethodEvent event;
+  event.setCommitString(QString::fromUtf8(text));
+  QApplication::sendEvent(box, &event);
+}
+
 const EntryCase kEntryCases[] = {
     {"OK alone", clickOk, false, ""},
     {"Enter alone", enter, false, ""},
@@ -126,13 +140,25 @@ const EntryCase kEntryCases[] = {
        enter(box, d);
      },
      true, "ABCDEFGHIJ"},
-    {"a Japanese name of ten characters",
+    {"a paste by the mouse, no key, then OK",
      [](QWidget* box, HISCORE_FORM& d) {
-       QTest::keyClick(box, Qt::Key_Space);
-       static_cast<QLineEdit*>(box)->setText(QStringLiteral("山田花子山田花子山田花"));
-       enter(box, d);
+       QGuiApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKLMN"));
+       static_cast<QLineEdit*>(box)->paste();  // what the box's menu does
+       clickOk(box, d);
      },
-     true, "山田花子山田花子山田"},
+     true, "ABCDEFGHIJ"},
+    {"an input-method commit, then Enter",
+     [](QWidget* box, HISCORE_FORM& d) { commit(box, "山田"); enter(box, d); }, true, "山田"},
+    {"an input-method commit of eleven characters, then Enter",
+     [](QWidget* box, HISCORE_FORM& d) { commit(box, "山田花子山田花子山田花"); enter(box, d); }, true,
+     "山田花子山田花子山田"},
+    {"a composition, its commit, then Enter",
+     [](QWidget* box, HISCORE_FORM& d) { compose(box, "やまだ"); commit(box, "山田"); enter(box, d); }, true,
+     "山田"},
+    {"a composition left open, then OK",
+     [](QWidget* box, HISCORE_FORM& d) { compose(box, "やまだ"); clickOk(box, d); }, true, ""},
+    {"an empty input-method event (a reset), then OK",
+     [](QWidget* box, HISCORE_FORM& d) { compose(box, ""); clickOk(box, d); }, false, ""},
 };
 
 TEST_F(HiScoreTest, EntryModeStoresOnlyAfterAKeyWentDownInTheBox) {
