@@ -112,9 +112,10 @@ void HISCORE_FORM::Form_Load() {
 // showing; OK copies all of it back.
 void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
   Name_Edited = false;
+  entryRow = state.Entry_Level >= 2 && state.Entry_Level <= 4 ? state.Entry_Level : 0;
   for (int k = 2; k <= 4; ++k) {
     Row& row = rows[k];
-    if (k == state.Entry_Level) {
+    if (k == entryRow) {
       row.time->setText(QString::number(gameTime));
       row.nameBox->show();
       putName(*row.nameBox, QString());
@@ -129,19 +130,21 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
       putName(*row.nameBox, fromStd(state.HiScore_Name[k]));
     }
   }
-  if (state.Entry_Level < 2 || state.Entry_Level > 4) okButton->setFocus();
+  if (entryRow == 0) okButton->setFocus();
 }
 
 void HISCORE_FORM::HiscoreOK_Click() {
-  if (Name_Edited) {
-    for (int k = 2; k <= 4; ++k) {
-      // Only integer text is ever written into the time labels.
-      state.HiScore_Data[k] = rows[k].time->text().toShort();
-      state.HiScore_Name[k] = rows[k].nameBox->text().toStdString();
-    }
-    state.Setting_Changed = true;
-  }
+  if (Name_Edited) copyRowsBack();
   accept();
+}
+
+void HISCORE_FORM::copyRowsBack() {
+  for (int k = 2; k <= 4; ++k) {
+    // Only integer text is ever written into the time labels.
+    state.HiScore_Data[k] = rows[k].time->text().toShort();
+    state.HiScore_Name[k] = rows[k].nameBox->text().toStdString();
+  }
+  state.Setting_Changed = true;
 }
 
 void HISCORE_FORM::ScoreClear_Click() {
@@ -162,6 +165,15 @@ void HISCORE_FORM::Unload() {
     loaded = false;
   }
   if (isVisible()) done(QDialog::Rejected);
+}
+
+void HISCORE_FORM::endWithProgram() {
+  if (isVisible() && entryRow != 0) {
+    QLineEdit& box = *rows[entryRow].nameBox;
+    if (box.text().isEmpty()) putName(box, fromStd(game::kEmptyName));
+    copyRowsBack();
+  }
+  Unload();
 }
 
 void HISCORE_FORM::reject() { Unload(); }

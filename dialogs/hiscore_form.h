@@ -32,6 +32,11 @@ class HISCORE_FORM : public QDialog {
   // Forgets the dialog's place after saving it, as its close box does; the
   // main window calls it at exit. Nothing happens when not loaded.
   void Unload();
+  // Unloads the dialog as the program ends. Only a signal or the session can
+  // end it while the dialog is up; a record then still waiting for its name
+  // is stored first, as OK would, with the name typed so far or, with none,
+  // the empty record's name.
+  void endWithProgram();
 
   // The controls by their names, row k = 2..4.
   QLabel& HiScoreLabel(int k) { return *rows.at(k).level; }
@@ -62,6 +67,7 @@ class HISCORE_FORM : public QDialog {
   void Form_Load();
   void Form_Activate(std::int16_t gameTime);
   void HiscoreOK_Click();
+  void copyRowsBack();
   void ScoreClear_Click();
   bool isNameBox(const QObject* object) const;
 
@@ -72,6 +78,7 @@ class HISCORE_FORM : public QDialog {
   QPushButton* okButton = nullptr;
   bool loaded = false;
   bool Name_Edited = false;
+  int entryRow = 0;  // the row open for a new record in this showing, or 0
 };
 
 }  // namespace dialogs

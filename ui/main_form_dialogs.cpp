@@ -52,7 +52,9 @@ void MAIN_FORM::Form_Unload() {
   unloaded = true;
   Time.stop();
   settings.Position_Save(*this, "Main_Left", "Main_Top");
-  if (hiScoreForm) hiScoreForm->Unload();
+  // A record waiting for its name when a signal or the session ends the
+  // program is kept, not dropped: the player never chose to leave it.
+  if (hiScoreForm) hiScoreForm->endWithProgram();
   if (aboutForm) aboutForm->Unload();
   if (state.Setting_Changed) settings.Setting_Save();
   if (settings.writeFailed()) {

@@ -262,6 +262,65 @@ TEST_F(HiScoreTest, EscapeNeverClosesTheDialog) {
   EXPECT_FALSE(state.Setting_Changed);
 }
 
+// The program ended (by a signal, by the session) while the dialog is up:
+// what the player did before, and what the table holds after.
+struct EndingCase {
+  const char* what;
+  int entryLevel;
+  std::function<void(HISCORE_FORM& dialog)> before;
+  bool changed;
+  std::array<std::string, 3> names;
+  std::array<std::int16_t, 3> times;
+};
+
+const EndingCase kEndingCases[] = {
+    {"a name typed", 3, [](HISCORE_FORM& d) { QTest::keyClicks(&d.ScoreName(3), "Ak"); }, true,
+     {"Ann", "Ak", "Cy"}, {40, 57, 120}},
+    {"nothing typed", 3, [](HISCORE_FORM&) {}, true, {"Ann", "名前無し", "Cy"}, {40, 57, 120}},
+    {"a name typed and erased", 4,
+     [](HISCORE_FORM& d) {
+       QTest::keyClicks(&d.ScoreName(4), "A");
+       QTest::keyClick(&d.ScoreName(4), Qt::Key_Backspace);
+     },
+     true, {"Ann", "Bob", "名前無し"}, {40, 80, 57}},
+    {"a composition not yet committed", 2, [](HISCORE_FORM& d) { compose(&d.ScoreName(2), "やま"); }, true,
+     {"名前無し", "Bob", "Cy"}, {57, 80, 120}},
+    {"Clear", 3, [](HISCORE_FORM& d) { d.ScoreClear_Command().click(); }, true,
+     {"名前無し", "名前無し", "名前無し"}, {999, 999, 999}},
+    {"only looking at the table", 0, [](HISCORE_FORM&) {}, false, {"Ann", "Bob", "Cy"}, {40, 80, 120}},
+};
+
+TEST_F(HiScoreTest, AnEndOfTheProgramStoresTheRecordWaitingForItsName) {
+  for (const EndingCase& c : kEndingCases) {
+    SCOPED_TRACE(c.what);
+    state.HiScore_Name = {"", "", "Ann", "Bob", "Cy"};
+    state.HiScore_Data = {0, 0, 40, 80, 120};
+    state.Setting_Changed = false;
+    state.Entry_Level = static_cast<std::int16_t>(c.entryLevel);
+    QPoint shownAt;
+    whileShown(dialog, [&] {
+      c.before(dialog);
+      dialog.move(dialog.pos() + QPoint(9, 4));
+      shownAt = dialog.pos();
+      dialog.endWithProgram();
+    }, [&] { dialog.Show_Modal(57); });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isLoaded());
+    EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), shownAt);
+    expectRecords(c.names, c.times);
+    EXPECT_EQ(state.Setting_Changed, c.changed);
+  }
+}
+
+TEST_F(HiScoreTest, AnEndOfTheProgramAfterOkStoresNothingMore) {
+  state.Entry_Level = 3;
+  whileShown(dialog, [&] { QTest::keyClick(focused(dialog), Qt::Key_Return); }, [&] { dialog.Show_Modal(57); });
+  dialog.endWithProgram();
+  expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+  EXPECT_FALSE(state.Setting_Changed) << "the record was given up by Enter alone";
+  EXPECT_FALSE(dialog.isLoaded());
+}
+
 TEST_F(HiScoreTest, ClearEmptiesTheTableAtOnceAndOkMakesItStick) {
   state.Entry_Level = 0;
   whileShown(dialog, [&] {

@@ -1,6 +1,7 @@
 // The program's start and end on real widgets: what the store holds after a
-// run ended by Exit, the close box or UnInstall, the dialogs opened from the
-// menu and by a record, and the one warning when nothing could be saved.
+// run ended by Exit, the close box, UnInstall or a signal, the dialogs opened
+// from the menu and by a record, and the one warning when nothing could be
+// saved.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -14,11 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "app/startup.h"
 #include "store/settings.h"
 #include "dialogs/about_form.h"
 #include "dialogs/help.h"
@@ -94,11 +97,12 @@ class Lifecycle : public ::testing::Test {
   }
 
   // Plays the puzzle's own presses, which clear it whatever their order.
-  void solve() {
-    ui::Surface& surface = form->surface();
-    for (int k = 0; k < form->game().Question_Length(); ++k) {
-      const int cell = form->game().Question_Cell[k];
-      const char* image = form->game().board[cell] == game::Blue ? "IMG_B_ON" : "IMG_R_ON";
+  void solve() { solve(*form); }
+  static void solve(ui::MAIN_FORM& window) {
+    ui::Surface& surface = window.surface();
+    for (int k = 0; k < window.game().Question_Length(); ++k) {
+      const int cell = window.game().Question_Cell[k];
+      const char* image = window.game().board[cell] == game::Blue ? "IMG_B_ON" : "IMG_R_ON";
       const QPoint at = surface.pixelRect(surface.find(image, cell)).center();
       QTest::mousePress(&surface, Qt::LeftButton, {}, at);
       QTest::mouseRelease(&surface, Qt::LeftButton, {}, at);
@@ -231,6 +235,48 @@ TEST_F(Lifecycle, AFastClearOpensTheRecordDialogAndTheNameIsStoredAtExit) {
   EXPECT_LT(stored("Score_2").toInt(), 999);
 }
 
+// The whole program as main runs it, ended by SIGTERM (as a system shutting
+// down ends it) while the record dialog waits for a name: the record is kept
+// with the name typed so far, or the empty record's name.
+TEST_F(Lifecycle, ASignalWhileTheRecordDialogWaitsKeepsTheRecord) {
+  struct Case {
+    const char* typed;
+    const char* stored;
+  };
+  for (const Case& c : {Case{"Ak", "Ak"}, Case{"", "名前無し"}}) {
+    SCOPED_TRACE(c.stored);
+    QFile::remove(storeFile());
+    store("Level", "2");
+    int shown = 0;
+    ModalWatcher watcher([&](QWidget& modal) {
+      auto& hiScore = dynamic_cast<dialogs::HISCORE_FORM&>(modal);
+      ++shown;
+      QTest::keyClicks(&hiScore.ScoreName(2), c.typed);
+      ::raise(SIGTERM);
+    });
+    bool hung = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      hung = true;
+      QCoreApplication::exit(1);
+    });
+    guard.start(20000);
+    const int status = app::run(*qApp, [](ui::MAIN_FORM& window) {
+      QTimer::singleShot(0, &window, [&window] {
+        window.START_MENU->trigger();
+        solve(window);
+      });
+    });
+    ASSERT_FALSE(hung) << "the signal did not end the program";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(stored("Name_2"), QString::fromUtf8(c.stored));
+    EXPECT_LT(stored("Score_2").toInt(), 999);
+    EXPECT_TRUE(has("Hiscore_Left")) << "the dialog was unloaded";
+  }
+}
+
 TEST_F(Lifecycle, HelpOpensItsWindowForTheMainWindow) {
   start();
   form->HELPMENU->trigger();
@@ -252,7 +298,11 @@ TEST_F(Lifecycle, UnInstallLeavesNothingAndNoLaterCloseWritesAgain) {
   form->Level_Menu[3]->trigger();
   ModalWatcher watcher([](QWidget& modal) { modal.hide(); });
   form->ABOUT_MENU->trigger();
-  form->UNINSTALL_MENU->trigger();
+  // From the application's loop, as in the program: UnInstall ends it. Told
+  // to leave with no loop running, Qt would end the next test's first modal
+  // loop instead.
+  QTimer::singleShot(0, form.get(), [&] { form->UNINSTALL_MENU->trigger(); });
+  EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(QFile::exists(storeFile()));
   EXPECT_FALSE(QFile::exists(config.path() + "/TAVI"));
 
