@@ -2,7 +2,8 @@
 # Plays TAVI end to end on a private X server with real X input: a level
 # chosen through the menu's access keys, a puzzle read off the screen and
 # solved with tavi-analyze, a record named, then the settings file checked.
-# A second run changes nothing but the window's place; a third uninstalls.
+# A second run is ended by SIGTERM while the record dialog waits for a name;
+# a third changes nothing but the window's place; a fourth uninstalls.
 # usage: play_through_x.sh TAVI TAVI_ANALYZE
 set -euo pipefail
 
@@ -91,6 +92,29 @@ await_board() {
   echo "$pattern"
 }
 
+# Reads the puzzle off the screen and plays tavi-analyze's answer.
+solve_on_screen() {
+  local pattern solution cell
+  pattern=$(await_board '*1*')
+  [[ $pattern != *'?'* ]] || fail "the board could not be read off the screen: $pattern"
+  [[ $pattern == *1* ]] || fail "Start left the board blue"
+  solution=$("$analyze" "$pattern" | cut -d'|' -f1 | tr -d ' ')
+  [[ $solution != none ]] || fail "the puzzle on the screen has no solution: $pattern"
+  for cell in ${solution//,/ }; do click_cell "$cell"; done
+}
+
+# Waits for the record dialog that a fast clear at level $1 opens.
+await_record_dialog() {
+  local hiscore=
+  for _ in $(seq 50); do
+    hiscore=$(xdotool search --onlyvisible --name '^Hi Score$' 2>/dev/null | head -1) || true
+    [[ -n $hiscore ]] && break
+    sleep 0.1
+  done
+  [[ -n $hiscore ]] || fail "a fast clear at level $1 offered no record"
+  sleep 0.3
+}
+
 entry() { sed -n "s/^$1=//p" "$ini"; }
 
 # A stored edge in twips names the given pixel, give or take its rounding.
@@ -104,23 +128,14 @@ ini="$work/config/TAVI/TAVI.ini"
 start_game
 keys alt+g b
 keys F2
-pattern=$(await_board '*1*')
-[[ $pattern != *'?'* ]] || fail "the board could not be read off the screen: $pattern"
-[[ $pattern == *1* ]] || fail "Start left the board blue"
-solution=$("$analyze" "$pattern" | cut -d'|' -f1 | tr -d ' ')
-[[ $solution != none ]] || fail "the puzzle on the screen has no solution: $pattern"
-for cell in ${solution//,/ }; do click_cell "$cell"; done
-# The record dialog opens over the board; the board is read once it is gone.
-hiscore=
-for _ in $(seq 50); do
-  hiscore=$(xdotool search --onlyvisible --name '^Hi Score$' 2>/dev/null | head -1) || true
-  [[ -n $hiscore ]] && break
-  sleep 0.1
-done
-[[ -n $hiscore ]] || fail "a fast clear at level 2 offered no record"
-sleep 0.3
+solve_on_screen
+await_record_dialog 2
+# The dialog has no cancel: Escape leaves it up.
+keys Escape
+xdotool search --onlyvisible --name '^Hi Score$' >/dev/null 2>&1 || fail "Escape closed the record dialog"
 xdotool type --delay 80 "E2E"
 keys Return
+# The board is read once the record dialog is gone.
 cleared=0000000000000000000000000
 [[ $(await_board $cleared) == "$cleared" ]] || fail "the board is not cleared after the solution"
 keys alt+g x
@@ -137,7 +152,22 @@ near_twips "$(entry Main_Left)" $((1280 / 3)) && near_twips "$(entry Main_Top)" 
 [[ -n $(entry Hiscore_Left) && -n $(entry Hiscore_Top) ]] || fail "the record dialog's place was not stored"
 [[ -z $(entry About_Left) ]] || fail "the About box was never shown but its place was stored"
 
-# Run 2: only the window moves, so only the positions are written.
+# Run 2: a record at level 3, the program ended by SIGTERM (a system shutting
+# down) while the dialog waits: the name typed so far is kept.
+start_game
+keys alt+g i
+keys F2
+solve_on_screen
+await_record_dialog 3
+xdotool type --delay 80 "Sig"
+sleep 0.3
+kill -TERM "$game_pid"
+wait_for_exit
+[[ $(entry Name_3) == Sig ]] || fail "the record waiting for its name was lost at SIGTERM"
+(($(entry Score_3) < 999)) || fail "the record's time was lost at SIGTERM"
+[[ $(entry Level) == 3 && $(entry Name_2) == E2E ]] || fail "SIGTERM lost the level or the older record"
+
+# Run 3: only the window moves, so only the positions are written.
 sed -i 's/^Score_4=.*/Score_4=hand-edited/' "$ini"
 start_game
 xdotool windowmove --sync "$window" 200 150
@@ -148,7 +178,7 @@ wait_for_exit
 [[ $(entry Main_Left) == 3000 && $(entry Main_Top) == 2250 ]] ||
   fail "the moved window's place was not stored in twips"
 
-# Run 3: UnInstall, the last item of the Game menu, leaves nothing behind.
+# Run 4: UnInstall, the last item of the Game menu, leaves nothing behind.
 start_game
 keys alt+g Up Return
 wait_for_exit
