@@ -99,12 +99,12 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void Random_Seed() override;
   double Random_Next() override;
   void Answer_Number(const solver::Press_Pattern& pattern) override;
-  void Counter_Caption(const std::string& caption) override;
-  void Timer_Caption(const std::string& caption) override;
+  void Result_Show(int fewestPresses, int answers) override;
+  void Result_Clear() override;
   void Arrow_Show(solver::Arrow arrow, int image, bool shown) override;
   void Arrow_Enable(solver::Arrow arrow, int image, bool enabled) override;
   void FaceK_Show(int image, bool shown) override;
-  void Message_Box(const std::string& text) override;
+  void NoAnswer_Tell() override;
 
   void Picture_Copy();
 
