@@ -1,8 +1,8 @@
 // The same twips give the same pixels everywhere: in the main window's
 // surface, in the dialogs and in a window place read back from the store.
-// ctest runs this at 96, 120, 144 and 192 dpi (QT_FONT_DPI, with Qt's
-// high-dpi scaling off so that it sets the screen's logical dpi); run alone
-// it checks the screen it is given.
+// ctest runs this at 96, 120, 144 and 192 dpi (TAVI_TEST_DPI, which the
+// tests' main turns into the screen's logical dpi); run alone it checks the
+// usual 96.
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -17,10 +17,10 @@
 namespace ui::testing {
 namespace {
 
-// The dpi this run was started for: the one QT_FONT_DPI asks, or the usual 96.
+// The dpi this run was started for: the one TAVI_TEST_DPI asks, or the usual 96.
 int askedDpi() {
   bool ok = false;
-  const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &ok);
+  const int dpi = qEnvironmentVariableIntValue("TAVI_TEST_DPI", &ok);
   return ok ? dpi : 96;
 }
 
@@ -62,7 +62,8 @@ TEST_F(TwipsAgreement, APlaceReadFromTheStoreLandsOnTheSurfacesPixels) {
   std::vector<int> places;
   for (int t = 0; t <= 120; ++t) places.insert(places.end(), {t, -t});
   for (int t = 121; t <= 2880; t += 37) places.push_back(t);
-  for (int t : {4455, 14400, 99999, -99999, 450000}) places.push_back(t);
+  // The store takes places up to 32767 pixels away, 245760 twips at 192 dpi.
+  for (int t : {4455, 14400, 99999, -99999, 245760, -245760}) places.push_back(t);
   for (int t : places) {
     store("Hiscore_Left", QString::number(t));
     store("Hiscore_Top", QString::number(-t));
