@@ -5,33 +5,21 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "closed_form.h"
 #include "game/board.h"
 #include "solver/solver.h"
+#include "tests/support/gf2_closed_form.h"
 
 namespace {
 
 constexpr std::size_t kSample = 1024;
 
-std::uint32_t pressed(std::uint32_t presses) {
-  std::uint32_t red = 0;
-  for (int i = 0; i < 25; ++i) {
-    if (!(presses >> i & 1)) continue;
-    for (int j = 0; j < 25; ++j) {
-      if (std::abs(i / 5 - j / 5) + std::abs(i % 5 - j % 5) <= 1) red ^= 1u << j;
-    }
-  }
-  return red;
-}
-
-const bench::ClosedForm& closedForm() {
-  static const bench::ClosedForm form;
+const gf2::ClosedForm& closedForm() {
+  static const gf2::ClosedForm form;
   return form;
 }
 
@@ -40,9 +28,9 @@ std::vector<std::uint32_t> makeSample(bool solvable) {
   std::mt19937 random(solvable ? 1u : 2u);
   std::uniform_int_distribution<std::uint32_t> bits(0, (1u << 25) - 1);
   std::vector<std::uint32_t> sample;
-  std::array<std::uint32_t, 4> solutions;
+  std::array<std::uint32_t, gf2::ClosedForm::kWays> solutions;
   while (sample.size() < kSample) {
-    const std::uint32_t red = solvable ? pressed(bits(random)) : bits(random);
+    const std::uint32_t red = solvable ? gf2::patternOf(bits(random)) : bits(random);
     if ((closedForm().solve(red, solutions) > 0) == solvable) sample.push_back(red);
   }
   return sample;
@@ -82,7 +70,7 @@ void analysis(benchmark::State& state, const std::string& input) {
 
 void closedFormSolve(benchmark::State& state, const std::string& input) {
   const std::vector<std::uint32_t> reds = patterns(input);
-  std::array<std::uint32_t, 4> solutions;
+  std::array<std::uint32_t, gf2::ClosedForm::kWays> solutions;
   std::size_t n = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(closedForm().solve(reds[n], solutions));
@@ -94,7 +82,7 @@ void closedFormSolve(benchmark::State& state, const std::string& input) {
 // The comparison only means something if both find the same ways.
 bool sameSolutions() {
   solver::Solver solver;
-  std::array<std::uint32_t, 4> solutions;
+  std::array<std::uint32_t, gf2::ClosedForm::kWays> solutions;
   for (const char* input : kInputs) {
     for (std::uint32_t red : patterns(input)) {
       const int count = closedForm().solve(red, solutions);

@@ -1,14 +1,6 @@
 #include "solver/kaiseki_mode.h"
 
-#include <string>
-
 namespace solver {
-
-namespace {
-
-std::string caption(const char* word, int number) { return std::string(word) + " " + std::to_string(number); }
-
-}  // namespace
 
 void KaisekiMode::Enter() {
   window.Answer_Clear();
@@ -22,8 +14,7 @@ void KaisekiMode::Clear_Pad() {
   }
   window.Cells_Enable();
   window.Answer_Clear();
-  window.Counter_Caption("");
-  window.Timer_Caption("");
+  window.Result_Clear();
   for (Arrow arrow : {Arrow::Left, Arrow::Right}) {
     window.Arrow_Enable(arrow, 0, false);
     window.Arrow_Show(arrow, 0, false);
@@ -65,13 +56,11 @@ void KaisekiMode::Kaiseki_Run() {
   if (solver.Answer_Search(board)) {
     Answer_Show();
     Arrow_Update();
-    window.Counter_Caption(caption("最低数", solver.Answer_Best()));
-    window.Timer_Caption(caption("回答数", solver.Answer_Total()));
+    window.Result_Show(solver.Answer_Best(), solver.Answer_Total());
   } else {
     Arrow_Update();
-    window.Counter_Caption("最低数 0");
-    window.Timer_Caption("回答数 0");
-    window.Message_Box("解答がありませんでした");
+    window.Result_Show(0, 0);
+    window.NoAnswer_Tell();
   }
 }
 

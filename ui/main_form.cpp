@@ -173,12 +173,21 @@ void MAIN_FORM::Answer_Number(const solver::Press_Pattern& pattern) {
   }
 }
 
-void MAIN_FORM::Counter_Caption(const std::string& caption) { board->setCaption(ids.lblCounter, text(caption)); }
+// Each number after its word and one space: 最低数 11, 回答数 4.
+void MAIN_FORM::Result_Show(int fewestPresses, int answers) {
+  board->setCaption(ids.lblCounter, QStringLiteral("最低数 %1").arg(fewestPresses));
+  board->setCaption(ids.lblTimer, QStringLiteral("回答数 %1").arg(answers));
+}
 
-void MAIN_FORM::Timer_Caption(const std::string& caption) { board->setCaption(ids.lblTimer, text(caption)); }
+void MAIN_FORM::Result_Clear() {
+  board->setCaption(ids.lblCounter, QString());
+  board->setCaption(ids.lblTimer, QString());
+}
 
-void MAIN_FORM::Message_Box(const std::string& message) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("TAVI"), text(message), QMessageBox::Ok, this);
+// Only an OK button and no icon, under the program's title.
+void MAIN_FORM::NoAnswer_Tell() {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("TAVI"), QStringLiteral("解答がありませんでした"),
+                  QMessageBox::Ok, this);
   box.exec();
 }
 

@@ -11,8 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <span>
+#include <utility>
 
 #include "store/settings.h"
 #include "game/app_state.h"
@@ -49,6 +51,10 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   // The closing steps, run once whatever ends the window: its place, the
   // dialogs' places, then the records and level when they changed.
   void Form_Unload();
+  // UnInstall's last step, which ends the program by leaving the
+  // application's event loop. A test that must keep the application running
+  // gives its own.
+  void setProgramEnd(std::function<void()> end) { programEnd = std::move(end); }
 
   // The menu items, for whoever wires the dialogs and for tests.
   QMenu* GAME_MENU = nullptr;
@@ -93,12 +99,12 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void Random_Seed() override;
   double Random_Next() override;
   void Answer_Number(const solver::Press_Pattern& pattern) override;
-  void Counter_Caption(const std::string& caption) override;
-  void Timer_Caption(const std::string& caption) override;
+  void Result_Show(int fewestPresses, int answers) override;
+  void Result_Clear() override;
   void Arrow_Show(solver::Arrow arrow, int image, bool shown) override;
   void Arrow_Enable(solver::Arrow arrow, int image, bool enabled) override;
   void FaceK_Show(int image, bool shown) override;
-  void Message_Box(const std::string& text) override;
+  void NoAnswer_Tell() override;
 
   void Picture_Copy();
 
@@ -145,6 +151,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   std::array<int, 3> pressKinds{-1, -1, -1};  // by button 1 and 2: the kind of its last press on a cell
   bool loaded = false;
   bool unloaded = false;  // closed, or uninstalled: nothing more is saved
+  std::function<void()> programEnd;  // none: QCoreApplication::exit(0)
   dialogs::HISCORE_FORM* hiScoreForm = nullptr;  // made on first use, owned here
   dialogs::ABOUT_FORM* aboutForm = nullptr;
   game::Game theGame;

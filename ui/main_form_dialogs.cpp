@@ -34,7 +34,11 @@ void MAIN_FORM::unInstallCommand() {
   // The program ends here: no closing step may run after this, or the
   // window's place would bring the store back.
   unloaded = true;
-  QCoreApplication::exit(0);
+  if (programEnd) {
+    programEnd();
+  } else {
+    QCoreApplication::exit(0);
+  }
 }
 
 void MAIN_FORM::closeEvent(QCloseEvent* event) {

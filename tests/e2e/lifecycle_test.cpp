@@ -296,13 +296,14 @@ TEST_F(Lifecycle, UnInstallLeavesNothingAndNoLaterCloseWritesAgain) {
   store("Level", "4");
   start();
   form->Level_Menu[3]->trigger();
+  // The real end would leave the application unable to run another event
+  // loop, so no later test could open a dialog.
+  int ends = 0;
+  form->setProgramEnd([&ends] { ++ends; });
   ModalWatcher watcher([](QWidget& modal) { modal.hide(); });
   form->ABOUT_MENU->trigger();
-  // From the application's loop, as in the program: UnInstall ends it. Told
-  // to leave with no loop running, Qt would end the next test's first modal
-  // loop instead.
-  QTimer::singleShot(0, form.get(), [&] { form->UNINSTALL_MENU->trigger(); });
-  EXPECT_EQ(QApplication::exec(), 0);
+  form->UNINSTALL_MENU->trigger();
+  EXPECT_EQ(ends, 1) << "UnInstall ends the program";
   EXPECT_FALSE(QFile::exists(storeFile()));
   EXPECT_FALSE(QFile::exists(config.path() + "/TAVI"));
 

@@ -66,11 +66,14 @@ click_cell() {
 }
 
 # Reads the board off a screenshot: a red key top is red, a blue one cyan.
+# One convert reads all 25 cells, a line each.
 board_pattern() {
   import -window root "$work/shot.png"
-  local pattern= i colour
+  local pattern= i colour format= colours
+  for i in $(seq 0 24); do format+="%[pixel:p{$(cell_x "$i"),$(cell_y "$i")}]\n"; done
+  mapfile -t colours < <(convert "$work/shot.png" -format "$format" info:)
   for i in $(seq 0 24); do
-    colour=$(convert "$work/shot.png" -format "%[pixel:p{$(cell_x "$i"),$(cell_y "$i")}]" info:)
+    colour=${colours[i]:-}
     case $colour in
       *"255,0,0"*|red) pattern+=1 ;;
       *"0,255,255"*|cyan|aqua) pattern+=0 ;;

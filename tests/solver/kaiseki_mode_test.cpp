@@ -57,12 +57,12 @@ TEST_F(KaisekiModeTest, AllBlueBoardHasFourAnswersTheBestWithNoPress) {
                             "Answer_Clear", "Answer_Number",
                             "IMG_LEFT(0) disabled", "IMG_LEFT(0) hidden", "IMG_LEFT(2) shown",
                             "IMG_RIGHT(0) enabled", "IMG_RIGHT(0) shown", "IMG_RIGHT(2) hidden",
-                            "lblCounter 最低数 0", "lblTimer 回答数 4",
+                            "Result_Show 0 4",
                             "IMGFACEK(0) shown", "IMGFACEK(1) hidden"}));
   EXPECT_TRUE(window.numbers.empty());
   EXPECT_TRUE(window.arrowDead(Arrow::Left));
   EXPECT_TRUE(window.arrowLive(Arrow::Right));
-  EXPECT_TRUE(window.messages.empty());
+  EXPECT_EQ(window.noAnswerTold, 0);
 }
 
 TEST_F(KaisekiModeTest, UnsolvablePatternSaysSoAndDisablesBothArrows) {
@@ -72,25 +72,24 @@ TEST_F(KaisekiModeTest, UnsolvablePatternSaysSoAndDisablesBothArrows) {
                             "Answer_Clear",
                             "IMG_LEFT(0) disabled", "IMG_LEFT(0) hidden", "IMG_LEFT(2) shown",
                             "IMG_RIGHT(0) disabled", "IMG_RIGHT(0) hidden", "IMG_RIGHT(2) shown",
-                            "lblCounter 最低数 0", "lblTimer 回答数 0",
-                            "Message_Box 解答がありませんでした"}));
+                            "Result_Show 0 0", "NoAnswer_Tell"}));
 }
 
 TEST_F(KaisekiModeTest, OnlyFiveSingleRedCellsCanBeCleared) {
   for (int red = 0; red < game::kCells; ++red) {
     game::Board_Fill_Blue(board);
     paintRed({red});
-    window.messages.clear();
+    window.noAnswerTold = 0;
     mode.Kaiseki_Run();
     const bool solvable = red == 6 || red == 8 || red == 12 || red == 16 || red == 18;
-    EXPECT_EQ(window.messages.empty(), solvable) << "cell " << red;
-    EXPECT_EQ(window.timer, solvable ? "回答数 4" : "回答数 0") << "cell " << red;
+    EXPECT_EQ(window.noAnswerTold, solvable ? 0 : 1) << "cell " << red;
+    EXPECT_EQ(window.answers, solvable ? 4 : 0) << "cell " << red;
     if (red == 12) {
-      EXPECT_EQ(window.counter, "最低数 11");
+      EXPECT_EQ(window.fewestPresses, 11);
       EXPECT_EQ(window.numbers.size(), 11u);
     }
     if (!solvable) {
-      EXPECT_EQ(window.counter, "最低数 0") << "cell " << red;
+      EXPECT_EQ(window.fewestPresses, 0) << "cell " << red;
       EXPECT_TRUE(window.arrowDead(Arrow::Left) && window.arrowDead(Arrow::Right)) << "cell " << red;
     }
   }
@@ -101,7 +100,7 @@ TEST_F(KaisekiModeTest, CrossOnAClearPadIsOnePressAndTheArrowsStepThroughTheRest
   game::Cell_Toggle(board, window, 12, true, game::Cross);
   clickFace();
   EXPECT_EQ(window.numbers, numbered({12}));
-  EXPECT_EQ(window.counter, "最低数 1");
+  EXPECT_EQ(window.fewestPresses, 1);
   EXPECT_TRUE(window.arrowDead(Arrow::Left));
 
   window.log.clear();
@@ -113,7 +112,7 @@ TEST_F(KaisekiModeTest, CrossOnAClearPadIsOnePressAndTheArrowsStepThroughTheRest
                             "IMG_RIGHT(0) enabled", "IMG_RIGHT(0) shown", "IMG_RIGHT(2) hidden"}));
   EXPECT_EQ(window.numbers, numbered({0, 1, 3, 4, 10, 11, 12, 13, 14, 20, 21, 23, 24}));
   EXPECT_EQ(window.numbers[24], "13");
-  EXPECT_EQ(window.counter, "最低数 1") << "stepping leaves the captions";
+  EXPECT_EQ(window.fewestPresses, 1) << "stepping leaves the captions";
 
   clickArrow(Arrow::Right);
   clickArrow(Arrow::Right);
@@ -158,7 +157,7 @@ TEST_F(KaisekiModeTest, ClearPadWipesTheDisplayButKeepsTheResults) {
 
   std::vector<std::string> expected;
   for (int i = 0; i < game::kCells; ++i) expected.push_back("Cell_Show " + std::to_string(i) + " Blue Raised");
-  for (const char* entry : {"Cells_Enable", "Answer_Clear", "lblCounter ", "lblTimer ",
+  for (const char* entry : {"Cells_Enable", "Answer_Clear", "Result_Clear",
                             "IMG_LEFT(0) disabled", "IMG_LEFT(0) hidden", "IMG_LEFT(1) hidden", "IMG_LEFT(2) shown",
                             "IMG_RIGHT(0) disabled", "IMG_RIGHT(0) hidden", "IMG_RIGHT(1) hidden",
                             "IMG_RIGHT(2) shown"}) {
@@ -168,6 +167,7 @@ TEST_F(KaisekiModeTest, ClearPadWipesTheDisplayButKeepsTheResults) {
   for (std::int16_t colour : board) EXPECT_EQ(colour, game::Blue);
   EXPECT_EQ(mode.results().Answer_Total(), 4);
   EXPECT_EQ(mode.results().Answer_Now, 1);
+  EXPECT_FALSE(window.fewestPresses.has_value());
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "gf2_reference.h"
 #include "literal_walk.h"
 #include "solver/solver.h"
+#include "tests/support/gf2_closed_form.h"
 
 namespace solver::testing {
 
@@ -32,7 +32,7 @@ inline bool clears(Press_Set red, Press_Set presses) {
 // Analyses red and says what is wrong with the result, or "" when nothing is.
 // The row-by-row walk is slow, so a caller may leave that comparison out.
 inline std::string patternFault(Solver& solver, Press_Set red, bool againstLiteralWalk = true) {
-  const std::vector<Press_Set> expected = referenceSolutions(red);
+  const std::vector<Press_Set> expected = gf2::referenceSolutions(red);
   const bool found = solver.Answer_Search(boardOf(red));
   if (found != !expected.empty()) return found ? "solved an unsolvable pattern" : "missed every solution";
   if (solver.Answer_Total() != static_cast<int>(expected.size())) return "wrong number of solutions";

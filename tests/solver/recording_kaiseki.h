@@ -1,8 +1,10 @@
 // A KaisekiRequests that writes every request into a log, in order, and
-// keeps what the window would be showing: numbers, captions, arrows, face.
+// keeps what the window would be showing: numbers, the results in the
+// captions, arrows, face.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,13 +40,15 @@ class RecordingKaiseki : public KaisekiRequests {
     }
     log.push_back(entry);
   }
-  void Counter_Caption(const std::string& caption) override {
-    counter = caption;
-    log.push_back("lblCounter " + caption);
+  void Result_Show(int fewest, int total) override {
+    fewestPresses = fewest;
+    answers = total;
+    log.push_back("Result_Show " + std::to_string(fewest) + " " + std::to_string(total));
   }
-  void Timer_Caption(const std::string& caption) override {
-    timer = caption;
-    log.push_back("lblTimer " + caption);
+  void Result_Clear() override {
+    fewestPresses.reset();
+    answers.reset();
+    log.push_back("Result_Clear");
   }
   void Arrow_Show(Arrow arrow, int image, bool shown) override {
     arrowShown[arrow][image] = shown;
@@ -58,9 +62,9 @@ class RecordingKaiseki : public KaisekiRequests {
     faceShown[image] = shown;
     log.push_back("IMGFACEK(" + std::to_string(image) + (shown ? ") shown" : ") hidden"));
   }
-  void Message_Box(const std::string& text) override {
-    messages.push_back(text);
-    log.push_back("Message_Box " + text);
+  void NoAnswer_Tell() override {
+    ++noAnswerTold;
+    log.push_back("NoAnswer_Tell");
   }
 
   // The arrow a player can click: its enabled picture is up and takes the pointer.
@@ -76,10 +80,10 @@ class RecordingKaiseki : public KaisekiRequests {
 
   std::vector<std::string> log;
   std::map<int, std::string> numbers;
-  std::string counter, timer;
+  std::optional<int> fewestPresses, answers;  // none while the captions are empty
   std::map<Arrow, std::map<int, bool>> arrowShown, arrowEnabled;
   std::map<int, bool> faceShown{{0, true}, {1, false}};
-  std::vector<std::string> messages;
+  int noAnswerTold = 0;
 };
 
 }  // namespace solver::testing

@@ -3,7 +3,10 @@
 // solvable), half random bits (solvable about one time in four).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
+#include <vector>
 
 #include "pattern_check.h"
 
@@ -17,13 +20,7 @@ constexpr int kPatternsPerShard = 20000;
 constexpr int kLiteralWalkEvery = 32;
 
 // Presses of a random set on an all-blue board: a pattern known to be solvable.
-Press_Set pressed(std::uint32_t presses) {
-  Press_Set red = 0;
-  for (int i = 0; i < game::kCells; ++i) {
-    if (presses >> i & 1) red ^= static_cast<Press_Set>(testing::crossOf(i));
-  }
-  return red;
-}
+Press_Set pressed(std::uint32_t presses) { return static_cast<Press_Set>(gf2::patternOf(presses)); }
 
 class SearchProperty : public ::testing::TestWithParam<int> {};
 
@@ -44,8 +41,16 @@ TEST_P(SearchProperty, FindsWhatEliminationFindsInTheLiteralWalksRankOrder) {
 INSTANTIATE_TEST_SUITE_P(Shards, SearchProperty, ::testing::Range(0, kShards));
 
 TEST(GF2Reference, KnowsTheAllBlueKernelAndALoneCorner) {
-  EXPECT_EQ(testing::referenceSolutions(0).size(), 4u);
-  EXPECT_TRUE(testing::referenceSolutions(1).empty());
+  EXPECT_EQ(gf2::referenceSolutions(0).size(), 4u);
+  EXPECT_TRUE(gf2::referenceSolutions(1).empty());
+  // Every way it gives makes its pattern, and the ways differ from each other.
+  for (const std::uint32_t presses : {0u, 1u << 12, 0x1555555u, 0x0f0f0f0u}) {
+    const std::uint32_t red = gf2::patternOf(presses);
+    const std::vector<Press_Set> ways = gf2::referenceSolutions(static_cast<Press_Set>(red));
+    ASSERT_EQ(ways.size(), 4u) << "presses " << presses;
+    EXPECT_TRUE(std::adjacent_find(ways.begin(), ways.end()) == ways.end()) << "presses " << presses;
+    for (Press_Set way : ways) EXPECT_EQ(gf2::patternOf(static_cast<std::uint32_t>(way)), red) << "presses " << presses;
+  }
 }
 
 }  // namespace

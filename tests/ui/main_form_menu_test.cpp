@@ -129,7 +129,7 @@ TEST_F(MenuTest, ShortcutsActOnlyWhileTheirItemIsShown) {
   key(Qt::CTRL | Qt::Key_A);
   EXPECT_EQ(form->playMode(), 1);
   EXPECT_FALSE(form->Clock_Running());
-  form->Counter_Caption("最低数 1");
+  form->Result_Show(1, 4);
   key(Qt::CTRL | Qt::Key_A);  // already analysing: the captions stay
   EXPECT_EQ(control("lblCounter").caption, "最低数 1");
   key(Qt::Key_F2);
@@ -155,7 +155,7 @@ TEST_F(MenuTest, MessageBoxHasOnlyOkNoIconAndTheProgramTitle) {
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     box->button(QMessageBox::Ok)->click();
   });
-  form->Message_Box("解答がありませんでした");
+  form->NoAnswer_Tell();
   EXPECT_TRUE(seen);
 }
 

@@ -1,8 +1,11 @@
-// The floor to measure the search against: the ways to clear a pattern
-// straight from a precomputed elimination of the 25 x 25 press matrix
-// over GF(2), then the combinations of its kernel.
+// Every way to clear a pattern, found without the solver: the 25 x 25 press
+// matrix is eliminated over GF(2) once, and each pattern is then solved by
+// replaying that elimination on it and combining the kernel. The solver
+// tests check the analysis against it; the solver benchmark times it as the
+// floor. Patterns and press sets are 25-bit sets, cell i as bit i.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -10,15 +13,38 @@
 #include <utility>
 #include <vector>
 
-namespace bench {
+namespace gf2 {
+
+// The presses that change cell i: i and its neighbours on the grid, which are
+// also the cells a press on i changes.
+inline std::uint32_t crossOf(int i) {
+  std::uint32_t cross = 0;
+  for (int j = 0; j < 25; ++j) {
+    if (std::abs(i / 5 - j / 5) + std::abs(i % 5 - j % 5) <= 1) cross |= 1u << j;
+  }
+  return cross;
+}
+
+// The pattern a set of presses makes on an all-blue board.
+inline std::uint32_t patternOf(std::uint32_t presses) {
+  std::uint32_t red = 0;
+  for (int i = 0; i < 25; ++i) {
+    if (presses >> i & 1) red ^= crossOf(i);
+  }
+  return red;
+}
 
 class ClosedForm {
  public:
+  // The matrix has rank 23: two parity checks and a kernel of two press sets,
+  // so a solvable pattern has exactly four ways.
+  static constexpr int kWays = 4;
+
   ClosedForm();
 
-  // Writes every press set that clears target into solutions (in no
-  // particular order) and returns how many there are; 0 when none does.
-  int solve(std::uint32_t target, std::array<std::uint32_t, 4>& solutions) const {
+  // Writes every press set that clears target into ways (in no particular
+  // order) and returns how many there are; 0 when none does.
+  int solve(std::uint32_t target, std::array<std::uint32_t, kWays>& ways) const {
     for (std::uint32_t check : checks) {
       if (std::popcount(target & check) & 1) return 0;
     }
@@ -26,8 +52,8 @@ class ClosedForm {
     for (int cell = 0; cell < 25; ++cell) {
       particular |= static_cast<std::uint32_t>(std::popcount(target & inverse[cell]) & 1) << cell;
     }
-    solutions = {particular, particular ^ kernel[0], particular ^ kernel[1], particular ^ kernel[0] ^ kernel[1]};
-    return 4;
+    ways = {particular, particular ^ kernel[0], particular ^ kernel[1], particular ^ kernel[0] ^ kernel[1]};
+    return kWays;
   }
 
  private:
@@ -41,9 +67,7 @@ inline ClosedForm::ClosedForm() {
   // equations it came from, so that the reduction can be replayed on a target.
   std::array<std::uint32_t, 25> rows{}, from{};
   for (int i = 0; i < 25; ++i) {
-    for (int j = 0; j < 25; ++j) {
-      if (std::abs(i / 5 - j / 5) + std::abs(i % 5 - j % 5) <= 1) rows[i] |= 1u << j;
-    }
+    rows[i] = crossOf(i);
     from[i] = 1u << i;
   }
   std::vector<int> pivotColumn;
@@ -78,4 +102,14 @@ inline ClosedForm::ClosedForm() {
   }
 }
 
-}  // namespace bench
+// Every press set that clears target, in increasing numeric order; empty when none does.
+inline std::vector<std::int32_t> referenceSolutions(std::int32_t target) {
+  static const ClosedForm form;
+  std::array<std::uint32_t, ClosedForm::kWays> ways;
+  const int count = form.solve(static_cast<std::uint32_t>(target), ways);
+  std::vector<std::int32_t> solutions(ways.begin(), ways.begin() + count);
+  std::sort(solutions.begin(), solutions.end());
+  return solutions;
+}
+
+}  // namespace gf2

@@ -1,0 +1,2 @@
+// Linked to the dialogs only: the main window's header is out of reach.
+#include "ui/main_form.h"
