@@ -19,11 +19,23 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // A signal handler can reach nothing but static storage, so the write end of
 // the socket pair lives here while a CloseOnSignals exists.
 std::atomic<int> handlerSocket{-1};
-static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<bool> closeAsked{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 // Only async-signal-safe calls: one byte to a non-blocking socket. A full
-// socket already holds a wake-up, so a failed write loses nothing.
-void onSignal(int) {
+// socket already holds a wake-up, so a failed write loses nothing. A close
+// already asked for may be stuck (a save waiting on a lock, a dialog nobody
+// answers), so the next signal is not queued behind it but acts as if the
+// program had no handler, from here, whatever the UI thread is doing.
+void onSignal(int signal) {
+  if (closeAsked.exchange(true)) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    ::raise(signal);
+    return;
+  }
   const int savedErrno = errno;
   const int socket = handlerSocket.load();
   if (socket >= 0) {
@@ -42,6 +54,7 @@ CloseOnSignals::CloseOnSignals(std::function<void()> close, QObject* parent)
   notifier = new QSocketNotifier(sockets[0], QSocketNotifier::Read, this);
   connect(notifier, &QSocketNotifier::activated, this, &CloseOnSignals::drain);
   handlerSocket.store(sockets[1]);
+  closeAsked.store(false);
 
   struct sigaction action {};
   action.sa_handler = onSignal;

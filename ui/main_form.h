@@ -49,6 +49,10 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   // The closing steps, run once whatever ends the window: its place, the
   // dialogs' places, then the records and level when they changed.
   void Form_Unload();
+  // Closes the window as its close box does, for a signal or the session
+  // ending: nobody may be there to answer a message box, so a save that
+  // failed is told on standard error instead.
+  void closeFromOutside();
 
   // The menu items, for whoever wires the dialogs and for tests.
   QMenu* GAME_MENU = nullptr;
@@ -145,6 +149,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   std::array<int, 3> pressKinds{-1, -1, -1};  // by button 1 and 2: the kind of its last press on a cell
   bool loaded = false;
   bool unloaded = false;  // closed, or uninstalled: nothing more is saved
+  bool closedFromOutside = false;
   dialogs::HISCORE_FORM* hiScoreForm = nullptr;  // made on first use, owned here
   dialogs::ABOUT_FORM* aboutForm = nullptr;
   game::Game theGame;
