@@ -31,9 +31,11 @@ const QString kHelpKeyName = QStringLiteral("helpKey");
 constexpr qint64 kLargestResource = 4 << 20;
 
 // The bytes of a plain file, or nothing for a device, a FIFO, a folder or a
-// file too large. Opened without waiting and checked on the open file itself,
-// so nothing swapped in after a look at its name can block the viewer.
+// file too large. Special files are not even opened (opening some devices
+// acts on them); the open is without waiting and checked on the open file
+// itself, so nothing swapped in after the look at its name can block the viewer.
 std::optional<QByteArray> plainFileBytes(const QString& path) {
+  if (!QFileInfo(path).isFile()) return std::nullopt;
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::optional<QByteArray> bytes;
