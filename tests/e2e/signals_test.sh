@@ -63,6 +63,9 @@ for signal in TERM HUP INT; do
   number=$(kill -l "$signal")
   catches "$game_pid" "$number" || fail "SIG$signal is not handled"
   kill "-$signal" "$game_pid"
+  # A closing terminal sends SIGHUP twice at once (the kernel and the shell):
+  # one request, not the second signal that ends the program unsaved.
+  [[ $signal == HUP ]] && { kill -HUP "$game_pid" 2>/dev/null || true; }
   ends_within 100 || fail "SIG$signal did not end the program"
   ((status == 0)) || { cat "$work/$signal.log" >&2; fail "SIG$signal ended the program with status $status"; }
   ini=$config/TAVI/TAVI.ini
