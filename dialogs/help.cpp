@@ -84,14 +84,15 @@ class HelpBrowser : public QTextBrowser {
   }
 
  private:
-  // The canonical path of the file a link or a picture names, when it lies
-  // in the help's folder; empty for anything else.
+  // A relative name is relative to the page shown.
   QUrl resolved(const QUrl& name) const {
     if (!name.isRelative()) return name;
     const QUrl base = source().isLocalFile() ? source() : QUrl::fromLocalFile(folder + u'/');
     return base.resolved(name);
   }
 
+  // The canonical path of the file a link or a picture names, when it lies
+  // in the help's folder; empty for anything else.
   QString insidePath(const QUrl& name) const {
     if (folder.isEmpty()) return {};
     const QUrl url = resolved(name);
