@@ -27,9 +27,10 @@ int run(QApplication& application, const std::function<void(ui::MAIN_FORM&)>& be
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
                    [&window](QSessionManager&) { window.closeFromOutside(); });
 #endif
-  // Should the application be told to quit without a close, the window
-  // still saves; after a close or UnInstall this does nothing.
-  QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] { window.Form_Unload(); });
+  // Should the application be told to quit without a close (only the
+  // platform does that), the window still saves, telling a failure on
+  // standard error; after a close or UnInstall this does nothing.
+  QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] { window.closeFromOutside(); });
 
   window.game().Game_Init();
   window.Form_Load();
