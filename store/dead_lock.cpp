@@ -1,5 +1,6 @@
 #include "store/dead_lock.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
@@ -23,6 +24,9 @@ Owner ownerOf(const QString& lockPath) {
   if (!host.isEmpty() && host != QSysInfo::machineHostName()) return Owner::Alive;
   // 0 and below would name process groups, never a lock's owner.
   if (pid <= 0) return Owner::Unreadable;
+  // This process asks before it locks, so a lock in its name is left from an
+  // earlier process that had the same number (before a restart).
+  if (pid == QCoreApplication::applicationPid()) return Owner::Gone;
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH ? Owner::Alive : Owner::Gone;
 }
 

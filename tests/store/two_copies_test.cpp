@@ -1,6 +1,7 @@
 // Two copies of the game on one store: each save keeps what the other saved,
 // one copy alone writes what it always wrote, and locks left by a copy that
 // is gone are not waited for.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -245,7 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DeadLock{"Garbled", [] { return QByteArray("\x7f\x01garbage\n\n"); }},
                       DeadLock{"NotANumber", [] { return QByteArray("tavi\ntavi\nhost\n"); }},
                       DeadLock{"ProcessGroup", [] { return QByteArray("0\ntavi\n\n"); }},
-                      DeadLock{"ProcessGone", deadProcessLock}),
+                      DeadLock{"ProcessGone", deadProcessLock},
+                      DeadLock{"ThisProcessBeforeARestart",
+                               [] {
+                                 return QByteArray::number(QCoreApplication::applicationPid()) + "\ntavi\n" +
+                                        QSysInfo::machineHostName().toUtf8() + "\n";
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TwoCopies, TheLockOfALiveCopyIsLeftAlone) {
