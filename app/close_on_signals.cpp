@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -19,12 +20,39 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // A signal handler can reach nothing but static storage, so the write end of
 // the socket pair lives here while a CloseOnSignals exists.
 std::atomic<int> handlerSocket{-1};
-static_assert(std::atomic<int>::is_always_lock_free);
+// When the first signal came, in CLOCK_MONOTONIC nanoseconds; 0 before.
+std::atomic<long long> firstSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<long long>::is_always_lock_free);
+
+// Signals sent together are one request: a terminal that closes sends SIGHUP
+// from the kernel and again from the shell.
+constexpr long long kBurstNanoseconds = 500'000'000;
+
+long long monotonicNow() {
+  timespec now {};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec + 1;  // never 0
+}
 
 // Only async-signal-safe calls: one byte to a non-blocking socket. A full
-// socket already holds a wake-up, so a failed write loses nothing.
-void onSignal(int) {
+// socket already holds a wake-up, so a failed write loses nothing. A close
+// already asked for may be stuck (a save waiting on a lock, a dialog nobody
+// answers), so a signal after the first burst is not queued behind it but
+// acts as if the program had no handler, from here, whatever the UI thread
+// is doing.
+void onSignal(int signal) {
   const int savedErrno = errno;
+  const long long now = monotonicNow();
+  long long first = 0;
+  if (!firstSignal.compare_exchange_strong(first, now) && now - first > kBurstNanoseconds) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    ::raise(signal);
+    errno = savedErrno;
+    return;
+  }
   const int socket = handlerSocket.load();
   if (socket >= 0) {
     const char byte = 1;
@@ -42,6 +70,7 @@ CloseOnSignals::CloseOnSignals(std::function<void()> close, QObject* parent)
   notifier = new QSocketNotifier(sockets[0], QSocketNotifier::Read, this);
   connect(notifier, &QSocketNotifier::activated, this, &CloseOnSignals::drain);
   handlerSocket.store(sockets[1]);
+  firstSignal.store(0);
 
   struct sigaction action {};
   action.sa_handler = onSignal;

@@ -1,6 +1,8 @@
 // Turns SIGTERM, SIGHUP and SIGINT (a system shutting down, a session
 // ending, Ctrl+C) into a normal close of the main window, so the window's
-// places and the records are saved as after the Exit command.
+// places and the records are saved as after the Exit command. A signal
+// after that first one (and those sent together with it) ends the program
+// at once, however far the close has got.
 #pragma once
 
 #include <QObject>
@@ -13,8 +15,9 @@ namespace app {
 
 class CloseOnSignals : public QObject {
  public:
-  // Calls close() on the UI thread, from the event loop, once per burst of
-  // signals. Only one such object may exist at a time.
+  // Calls close() on the UI thread, from the event loop, for the first burst
+  // of signals; any later signal kills the program as if it had no handler.
+  // Only one such object may exist at a time.
   explicit CloseOnSignals(std::function<void()> close, QObject* parent = nullptr);
   ~CloseOnSignals() override;
 

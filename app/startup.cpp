@@ -20,16 +20,17 @@ int run(QApplication& application, const std::function<void(ui::MAIN_FORM&)>& be
 
   // A system shutting down or a session ending closes the window as its
   // close box does, so nothing of the run is lost.
-  CloseOnSignals closer([&window] { window.close(); });
+  CloseOnSignals closer([&window] { window.closeFromOutside(); });
 #ifndef QT_NO_SESSIONMANAGER
   // Saving must not wait for a close the session may never send; nothing
   // here ever cancels the logout.
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager&) { window.close(); });
+                   [&window](QSessionManager&) { window.closeFromOutside(); });
 #endif
-  // Should the application be told to quit without a close, the window
-  // still saves; after a close or UnInstall this does nothing.
-  QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] { window.Form_Unload(); });
+  // Should the application be told to quit without a close (only the
+  // platform does that), the window still saves, telling a failure on
+  // standard error; after a close or UnInstall this does nothing.
+  QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] { window.closeFromOutside(); });
 
   window.game().Game_Init();
   window.Form_Load();

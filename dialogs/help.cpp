@@ -12,6 +12,12 @@
 
 #include "art/pictures.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
+
 namespace dialogs {
 
 using art::programIcon;
@@ -21,11 +27,89 @@ namespace {
 const QString kMissingNoteName = QStringLiteral("helpFileMissing");
 const QString kHelpKeyName = QStringLiteral("helpKey");
 
+// Far more than any help page or picture; a file beyond it is not help.
+constexpr qint64 kLargestResource = 4 << 20;
+
+// The bytes of a plain file, or nothing for a device, a FIFO, a folder or a
+// file too large. Special files are not even opened (opening some devices
+// acts on them); the open is without waiting and checked on the open file
+// itself, so nothing swapped in after the look at its name can block the viewer.
+std::optional<QByteArray> plainFileBytes(const QString& path) {
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestResource) {
+    QByteArray read(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < read.size()) {
+      const ssize_t n = ::read(fd, read.data() + done, static_cast<size_t>(read.size() - done));
+      if (n <= 0) break;
+      done += n;
+    }
+    read.truncate(done);
+    bytes = read;
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The viewer itself: everything it loads, the page, its pictures and the
+// pages its links lead to, must be a plain file inside the help's folder.
+class HelpBrowser : public QTextBrowser {
+ public:
+  explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
+
+  void showFile(const QString& path) {
+    folder = QFileInfo(path).canonicalPath();
+    setSource(QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()), QTextDocument::HtmlResource);
+  }
+
+  // A refusal is an empty resource, not a null one: given nothing, the
+  // document would go and read the file itself.
+  QVariant loadResource(int, const QUrl& name) override {
+    const QString path = insidePath(name);
+    const auto bytes = path.isEmpty() ? std::nullopt : plainFileBytes(path);
+    return QVariant(bytes.value_or(QByteArray("")));
+  }
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+    // Handed on whole, so the source stays a full address that the next
+    // relative link resolves against.
+    const QUrl url = resolved(name);
+    const QString path = insidePath(url);
+    if (!path.isEmpty() && QFileInfo(path).isFile()) QTextBrowser::doSetSource(url, type);
+  }
+
+ private:
+  // A relative name is relative to the page shown.
+  QUrl resolved(const QUrl& name) const {
+    if (!name.isRelative()) return name;
+    const QUrl base = source().isLocalFile() ? source() : QUrl::fromLocalFile(folder + u'/');
+    return base.resolved(name);
+  }
+
+  // The canonical path of the file a link or a picture names, when it lies
+  // in the help's folder; empty for anything else.
+  QString insidePath(const QUrl& name) const {
+    if (folder.isEmpty()) return {};
+    const QUrl url = resolved(name);
+    if (!url.isLocalFile()) return {};
+    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    return path.startsWith(folder + u'/') ? path : QString();
+  }
+
+  QString folder;  // canonical, set when a file is shown
+};
+
 // F1 goes to the widget with the focus and, when ignored, to its parents; the
 // first of them opens the help and the key goes no further.
 class HelpKey : public QObject {
  public:
-  HelpKey(const QString& bareName, QObject* parent) : QObject(parent), bareName(bareName) {
+  HelpKey(const QString& bareName, const QStringList& folders, QObject* parent)
+      : QObject(parent), bareName(bareName), folders(folders) {
     setObjectName(kHelpKeyName);
   }
 
@@ -34,12 +118,13 @@ class HelpKey : public QObject {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier)) return false;
-    helpContents(static_cast<QWidget*>(watched), bareName);
+    helpContents(static_cast<QWidget*>(watched), bareName, folders);
     return true;
   }
 
  private:
   QString bareName;
+  QStringList folders;
 };
 
 // Said once per window: a second F1 raises the same note instead of piling up more.
@@ -60,10 +145,8 @@ void tellMissing(QWidget* window, const QString& bareName) {
 }  // namespace
 
 QStringList helpFolders() {
-  QStringList folders{QDir::currentPath()};
-  if (QCoreApplication::instance())
-    folders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tavi"));
-  return folders;
+  if (!QCoreApplication::instance()) return {};
+  return {QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tavi"))};
 }
 
 QString findHelpFile(const QString& bareName, const QStringList& folders) {
@@ -78,7 +161,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowIcon(art::programIcon());
   setWindowTitle(QStringLiteral("TAVI Help"));
-  view = new QTextBrowser(this);
+  view = new HelpBrowser(this);
   view->setOpenExternalLinks(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +171,7 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void HelpViewer::showContents(const QString& path) {
   // Named .HLP, written in HTML.
-  view->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+  static_cast<HelpBrowser*>(view)->showFile(path);
   view->reload();
   view->moveCursor(QTextCursor::Start);
   view->verticalScrollBar()->setValue(0);
@@ -98,9 +181,9 @@ void HelpViewer::showContents(const QString& path) {
   activateWindow();
 }
 
-bool helpContents(QWidget* owner, const QString& bareName) {
+bool helpContents(QWidget* owner, const QString& bareName, const QStringList& folders) {
   QWidget* window = owner ? owner->window() : QApplication::activeWindow();
-  const QString path = findHelpFile(bareName);
+  const QString path = findHelpFile(bareName, folders);
   if (path.isEmpty()) {
     tellMissing(window, bareName);
     return false;
@@ -116,10 +199,10 @@ bool helpContents(QWidget* owner, const QString& bareName) {
   return true;
 }
 
-void setApplicationHelpFile(QApplication& application, const QString& bareName) {
+void setApplicationHelpFile(QApplication& application, const QString& bareName, const QStringList& folders) {
   // A later call replaces the file rather than adding a second F1.
   delete application.findChild<QObject*>(kHelpKeyName, Qt::FindDirectChildrenOnly);
-  application.installEventFilter(new HelpKey(bareName, &application));
+  application.installEventFilter(new HelpKey(bareName, folders, &application));
 }
 
 }  // namespace dialogs

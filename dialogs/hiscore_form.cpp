@@ -156,6 +156,7 @@ void HISCORE_FORM::ScoreClear_Click() {
     rows[k].name->setText(emptyName);
     state.HiScore_Name[k] = game::kEmptyName;
   }
+  state.recordsCleared = true;
   Name_Edited = true;
 }
 

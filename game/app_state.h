@@ -18,6 +18,9 @@ struct AppState {
   std::array<std::int16_t, 5> HiScore_Data{0, 0, kEmptyScore, kEmptyScore, kEmptyScore};
   // True: the records or the level may differ from the store and are written at exit.
   bool Setting_Changed = false;
+  // The high-score dialog's Clear was used this run: a save then empties the
+  // stored table, whatever another copy of the game put there meanwhile.
+  bool recordsCleared = false;
   // The level whose new record the high-score dialog takes, or 0 to only show the table.
   std::int16_t Entry_Level = 0;
 };

@@ -1,5 +1,6 @@
 #include "store/settings.h"
 
+#include "store/dead_lock.h"
 #include "store/frame_place.h"
 #include "store/twips.h"
 
@@ -7,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -28,13 +29,24 @@ const QString kGroup = QStringLiteral("TAVI Win32");
 // itself saved lies further out than this; anything beyond is a damaged entry.
 constexpr double kFarthestPixel = 32768.0;
 
+// The user's config folder: XDG_CONFIG_HOME when it is an absolute path, as
+// the XDG rules say, or else ~/.config. A relative one would depend on the
+// folder the game happens to be started from, so it is ignored.
+QString configHome() {
+  const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (fromEnvironment.startsWith(u'/')) return fromEnvironment;
+  return QDir::homePath() + QStringLiteral("/.config");
+}
+
 // The file a QSettings user-scope INI store of organization and application
 // "TAVI" uses. Resolved here rather than through QSettings' own user scope,
 // which fixes the config folder once per process.
-QString storeFileName() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/TAVI/TAVI.ini");
-}
+QString storeFileName() { return configHome() + QStringLiteral("/TAVI/TAVI.ini"); }
+
+// Held around a save's read and write of the records and the level, so that
+// two copies of the game saving at once take turns. QSettings' own lock
+// (the file's name + ".lock") covers only its write, not the read before it.
+QString tableLockName(const QString& storeFile) { return storeFile + QStringLiteral(".table.lock"); }
 
 QString recordKey(const char* prefix, int level) {
   return QLatin1String(prefix) + QString::number(level);
@@ -116,6 +128,8 @@ QString Settings::read(const QString& key, const QString& fallback) const {
 
 void Settings::write(const Entries& entries) {
   if (deleted) return;
+  // QSettings would wait half a minute for a lock left by a copy killed mid-save.
+  removeDeadLock(path + QStringLiteral(".lock"));
   QSettings store(path, QSettings::IniFormat);
   store.beginGroup(kGroup);
   for (const auto& [key, text] : entries) store.setValue(key, text);
@@ -127,25 +141,65 @@ void Settings::write(const Entries& entries) {
   if (store.status() == QSettings::AccessError) failed = true;
 }
 
-void Settings::Setting_Read() {
+Settings::Table Settings::readTable() const {
   const QString emptyName = QString::fromStdString(game::kEmptyName);
   const QString emptyScore = QString::number(game::kEmptyScore);
+  Table table;
   for (int k = 2; k <= 4; ++k) {
-    state.HiScore_Name[k] = read(recordKey("Name_", k), emptyName).toStdString();
-    state.HiScore_Data[k] = parseInt16(read(recordKey("Score_", k), emptyScore)).value_or(game::kEmptyScore);
+    table.names[k] = read(recordKey("Name_", k), emptyName).toStdString();
+    table.scores[k] = parseInt16(read(recordKey("Score_", k), emptyScore)).value_or(game::kEmptyScore);
   }
   const auto level = parseInt16(read(QStringLiteral("Level"), QStringLiteral("1")));
-  state.Level = level && *level >= 1 && *level <= 4 ? *level : 1;
+  table.level = level && *level >= 1 && *level <= 4 ? *level : 1;
+  return table;
+}
+
+void Settings::Setting_Read() {
+  known = readTable();
+  for (int k = 2; k <= 4; ++k) {
+    state.HiScore_Name[k] = known->names[k];
+    state.HiScore_Data[k] = known->scores[k];
+  }
+  state.Level = known->level;
+}
+
+// What this run changed goes over what is stored now: the level if it is no
+// longer the one read, a record row if it is new and still beats the stored
+// one, and every row after a Clear. A run that never read the store has only
+// its memory to go by and writes all of it.
+Settings::Table Settings::tableToSave(const Table& stored) const {
+  Table table = stored;
+  for (int k = 2; k <= 4; ++k) {
+    const bool changed = !known || state.HiScore_Name[k] != known->names[k] ||
+                         state.HiScore_Data[k] != known->scores[k];
+    if (!known || state.recordsCleared || (changed && state.HiScore_Data[k] < stored.scores[k])) {
+      table.names[k] = state.HiScore_Name[k];
+      table.scores[k] = state.HiScore_Data[k];
+    }
+  }
+  if (!known || state.Level != known->level) table.level = state.Level;
+  return table;
 }
 
 void Settings::Setting_Save() {
+  if (deleted) return;
+  const QString lockName = tableLockName(path);
+  QDir().mkpath(QFileInfo(path).path());
+  removeDeadLock(lockName);
+  // Without the lock (the folder cannot be written) the write below fails
+  // and reports it.
+  QLockFile lock(lockName);
+  lock.lock();
+  const Table table = tableToSave(readTable());
   Entries entries;
   for (int k = 2; k <= 4; ++k) {
-    entries.emplace_back(recordKey("Name_", k), QString::fromStdString(state.HiScore_Name[k]));
-    entries.emplace_back(recordKey("Score_", k), QString::number(state.HiScore_Data[k]));
+    entries.emplace_back(recordKey("Name_", k), QString::fromStdString(table.names[k]));
+    entries.emplace_back(recordKey("Score_", k), QString::number(table.scores[k]));
   }
-  entries.emplace_back(QStringLiteral("Level"), QString::number(state.Level));
+  entries.emplace_back(QStringLiteral("Level"), QString::number(table.level));
   write(entries);
+  known = table;
+  state.recordsCleared = false;
 }
 
 void Settings::Position_Read(QWidget& window, const char* leftKey, const char* topKey) {
@@ -174,6 +228,7 @@ void Settings::Setting_Delete() {
   deleted = true;
   QFile::remove(path);
   QFile::remove(path + QStringLiteral(".lock"));
+  QFile::remove(tableLockName(path));
   QDir().rmdir(QFileInfo(path).path());
 }
 

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,7 +21,10 @@ class Settings {
   explicit Settings(game::AppState& state);
 
   void Setting_Read();   // Level and the records from the store
-  void Setting_Save();   // all seven record and level entries
+  // The seven record and level entries. Another copy of the game may have
+  // saved since this run read the store, so only what this run changed
+  // replaces what is stored now; the rest is written back as it stands.
+  void Setting_Save();
   // The window's outer left and top edges, in twips, from and to the two keys.
   void Position_Read(QWidget& window, const char* leftKey, const char* topKey);
   void Position_Save(const QWidget& window, const char* leftKey, const char* topKey);
@@ -28,10 +35,19 @@ class Settings {
 
  private:
   using Entries = std::vector<std::pair<QString, QString>>;
+  // The records and the level as the store holds them, read as the game reads them.
+  struct Table {
+    std::array<std::string, 5> names;
+    std::array<std::int16_t, 5> scores{};
+    std::int16_t level = 1;
+  };
   QString read(const QString& key, const QString& fallback) const;
   void write(const Entries& entries);
+  Table readTable() const;
+  Table tableToSave(const Table& stored) const;
 
   game::AppState& state;
+  std::optional<Table> known;  // the table as this run last read or wrote it
   QString path;          // the store's file, fixed when the store is made
   bool failed = false;   // a write of this run was not saved
   bool deleted = false;  // UnInstall ran: nothing may bring the file back

@@ -1,22 +1,86 @@
 // tavi-analyze: every way to clear each pattern given, ranked as the
 // analysis mode ranks them. A pattern is 25 characters '0' (blue) or '1'
 // (red), cell 0 first, row by row; patterns come from the arguments or,
-// when there are none, one per line of standard input.
+// when there are none, one per line of standard input. Each line is answered
+// as soon as it is read, so the tool works as a filter in a pipeline.
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "game/board.h"
 #include "solver/solver.h"
 
 namespace {
 
-// What is wrong with a pattern, or nothing when it is a good one.
-std::optional<std::string> patternFault(const std::string& text) {
-  if (text.size() != game::kCells) {
-    return "expected " + std::to_string(game::kCells) + " characters '0' or '1', got " +
-           std::to_string(text.size());
+constexpr std::string_view kUsage =
+    "usage: tavi-analyze [PATTERN...]\n"
+    "Prints every way to clear each pattern, ranked as the game's analysis mode ranks them.\n"
+    "A pattern is 25 characters '0' (blue) or '1' (red), cell 0 first, row by row. Without\n"
+    "arguments the patterns are read from standard input, one per line, and each is\n"
+    "answered as soon as it is read.\n"
+    "Each answer is one line: \"none\", or every way to clear the pattern, separated by\n"
+    "\" | \", each as its pressed cells joined by \",\" (\"-\" for no press).\n"
+    "Exit status: 0 when every pattern was answered, 1 when the answers could not be\n"
+    "written, 2 for a bad pattern or input that could not be read.\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n";
+
+// No pattern is longer than this; of a longer line only this much is kept,
+// and only its length is counted, so no line can fill the memory.
+constexpr std::size_t kKeptBytes = 256;
+// Answers are gathered and written in blocks of about this size.
+constexpr std::size_t kOutputBlock = 64 * 1024;
+
+[[noreturn]] void failWith(const char* what, int error, int status) {
+  std::cerr << "tavi-analyze: " << what << ": " << std::strerror(error) << '\n';
+  std::exit(status);
+}
+
+// Standard output, written in big blocks and at every wait for input.
+class Output {
+ public:
+  void add(std::string_view text) {
+    buffer += text;
+    if (buffer.size() >= kOutputBlock) flush();
+  }
+
+  void flush() {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+      const ssize_t n = ::write(STDOUT_FILENO, buffer.data() + done, buffer.size() - done);
+      if (n >= 0) {
+        done += static_cast<std::size_t>(n);
+      } else if (errno != EINTR) {
+        // A reader that went away ends a filter quietly, as it always has,
+        // even when whoever started it ignores SIGPIPE.
+        if (errno == EPIPE) {
+          std::signal(SIGPIPE, SIG_DFL);
+          std::raise(SIGPIPE);
+        }
+        failWith("cannot write standard output", errno, 1);
+      }
+    }
+    buffer.clear();
+  }
+
+ private:
+  std::string buffer;
+};
+
+Output out;
+
+// What is wrong with a pattern of that many characters whose first ones are
+// text, or nothing when it is a good one.
+std::optional<std::string> patternFault(const std::string& text, std::size_t length) {
+  if (length != game::kCells) {
+    return "expected " + std::to_string(game::kCells) + " characters '0' or '1', got " + std::to_string(length);
   }
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '0' && text[i] != '1') {
@@ -49,35 +113,110 @@ std::string analysisText(solver::Solver& solver, const std::string& pattern) {
 }
 
 // Answers one pattern; false when it is not one.
-bool answer(solver::Solver& solver, const std::string& pattern, const std::string& where) {
-  if (const auto fault = patternFault(pattern)) {
+bool answer(solver::Solver& solver, const std::string& pattern, std::size_t length, const std::string& where) {
+  if (const auto fault = patternFault(pattern, length)) {
+    out.flush();  // so a reader sees the fault after the answers before it
     std::cerr << "tavi-analyze: " << where << ": " << *fault << '\n';
     return false;
   }
-  std::cout << analysisText(solver, pattern) << '\n';
+  out.add(analysisText(solver, pattern));
+  out.add("\n");
   return true;
+}
+
+// Lines from a Windows editor end in "\r\n"; blank lines at the very end are
+// the usual leftovers of an editor and are not patterns, so a blank line is
+// only reported once a pattern follows it.
+class LineReader {
+ public:
+  explicit LineReader(solver::Solver& solver) : solver(solver) {}
+
+  void take(char byte) {
+    if (byte == '\n') {
+      endLine();
+      return;
+    }
+    if (kept.size() < kKeptBytes) kept += byte;
+    ++length;
+    last = byte;
+  }
+
+  void endInput() {
+    if (length > 0) endLine();
+  }
+
+  bool allGood() const { return good; }
+
+ private:
+  void endLine() {
+    ++number;
+    if (length > 0 && last == '\r') {
+      --length;
+      if (kept.size() > length) kept.pop_back();
+    }
+    if (length == 0) {
+      ++blanksPending;
+    } else {
+      for (; blanksPending > 0; --blanksPending) report("", 0, number - blanksPending);
+      report(kept, length, number);
+    }
+    kept.clear();
+    length = 0;
+    last = 0;
+  }
+
+  void report(const std::string& text, std::size_t size, std::size_t line) {
+    good = answer(solver, text, size, "line " + std::to_string(line)) && good;
+  }
+
+  solver::Solver& solver;
+  std::string kept;        // the line's first bytes
+  std::size_t length = 0;  // all of its bytes
+  char last = 0;
+  std::size_t number = 0;  // of lines ended so far
+  std::size_t blanksPending = 0;
+  bool good = true;
+};
+
+int answerStandardInput(solver::Solver& solver) {
+  LineReader lines(solver);
+  char chunk[64 * 1024];
+  for (;;) {
+    out.flush();  // the next read may wait, and whoever reads the answers should not
+    const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      out.flush();
+      failWith("cannot read standard input", error, 2);
+    }
+    if (n == 0) break;
+    for (ssize_t i = 0; i < n; ++i) lines.take(chunk[i]);
+  }
+  lines.endInput();
+  out.flush();
+  return lines.allGood() ? 0 : 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  solver::Solver solver;
-  bool good = true;
-  if (argc > 1) {
-    for (int a = 1; a < argc; ++a) good = answer(solver, argv[a], "argument " + std::to_string(a)) && good;
-    return good ? 0 : 2;
+  for (int a = 1; a < argc; ++a) {
+    const std::string_view argument = argv[a];
+    if (argument == "--help" || argument == "--version") {
+      out.add(argument == "--help" ? kUsage : "tavi-analyze " TAVI_VERSION "\n");
+      out.flush();
+      return 0;
+    }
   }
 
-  // Lines from a Windows editor end in "\r\n"; blank lines at the very end
-  // are the usual leftovers of an editor and are not patterns.
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(std::cin, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+  solver::Solver solver;
+  if (argc == 1) return answerStandardInput(solver);
+  bool good = true;
+  for (int a = 1; a < argc; ++a) {
+    const std::string pattern = argv[a];
+    good = answer(solver, pattern, pattern.size(), "argument " + std::to_string(a)) && good;
   }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    good = answer(solver, lines[n], "line " + std::to_string(n + 1)) && good;
-  }
+  out.flush();
   return good ? 0 : 2;
 }

@@ -55,6 +55,10 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   // application's event loop. A test that must keep the application running
   // gives its own.
   void setProgramEnd(std::function<void()> end) { programEnd = std::move(end); }
+  // Closes the window as its close box does, for a signal or the session
+  // ending: nobody may be there to answer a message box, so a save that
+  // failed is told on standard error instead.
+  void closeFromOutside();
 
   // The menu items, for whoever wires the dialogs and for tests.
   QMenu* GAME_MENU = nullptr;
@@ -152,6 +156,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   bool loaded = false;
   bool unloaded = false;  // closed, or uninstalled: nothing more is saved
   std::function<void()> programEnd;  // none: QCoreApplication::exit(0)
+  bool closedFromOutside = false;
   dialogs::HISCORE_FORM* hiScoreForm = nullptr;  // made on first use, owned here
   dialogs::ABOUT_FORM* aboutForm = nullptr;
   game::Game theGame;

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+
 #include "dialogs/about_form.h"
 #include "dialogs/help.h"
 #include "dialogs/hiscore_form.h"
@@ -51,6 +53,11 @@ void MAIN_FORM::closeEvent(QCloseEvent* event) {
   event->accept();  // never refused, whoever asks
 }
 
+void MAIN_FORM::closeFromOutside() {
+  closedFromOutside = true;
+  close();
+}
+
 void MAIN_FORM::Form_Unload() {
   if (unloaded) return;
   unloaded = true;
@@ -63,12 +70,15 @@ void MAIN_FORM::Form_Unload() {
   if (state.Setting_Changed) settings.Setting_Save();
   if (settings.writeFailed()) {
     // Said once, at the end, and the program still ends as asked.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("TAVI"),
-                    QStringLiteral("TAVI could not save its settings to %1. "
-                                   "The records and window places of this run are lost.")
-                        .arg(settings.fileName()),
-                    QMessageBox::Ok, this);
-    box.exec();
+    const QString lost = QStringLiteral("TAVI could not save its settings to %1. "
+                                        "The records and window places of this run are lost.")
+                             .arg(settings.fileName());
+    if (closedFromOutside) {
+      std::fprintf(stderr, "tavi: %s\n", lost.toLocal8Bit().constData());
+    } else {
+      QMessageBox box(QMessageBox::Warning, QStringLiteral("TAVI"), lost, QMessageBox::Ok, this);
+      box.exec();
+    }
   }
 }
 

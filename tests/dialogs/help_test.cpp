@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "dialogs/hiscore_form.h"
 #include "dialog_fixture.h"
 
@@ -68,16 +70,71 @@ TEST_F(HelpTest, FindsTheBareNameInTheFirstFolderThatHoldsIt) {
   EXPECT_EQ(dialogs::findHelpFile("folder.HLP", {work.path()}), "") << "a folder is not a help file";
 }
 
-TEST_F(HelpTest, DefaultSearchStartsInTheWorkingFolderThenTheProgramsDataFolder) {
-  const QStringList folders = dialogs::helpFolders();
-  ASSERT_EQ(folders.size(), 2);
-  EXPECT_EQ(QFileInfo(folders[0]), QFileInfo(work.path()));
-  EXPECT_EQ(folders[1], QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tavi"));
+TEST_F(HelpTest, DefaultSearchIsOnlyTheProgramsDataFolder) {
+  EXPECT_EQ(dialogs::helpFolders(),
+            QStringList{QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tavi")});
+}
+
+// Anyone who can write the folder the game is started from (a download
+// folder, /tmp) could leave a help file there that crashes or hangs the viewer.
+TEST_F(HelpTest, AHelpFileInTheWorkingFolderIsIgnoredForTheInstalledOne) {
+  QByteArray hostile = "<html><head><title>Hostile</title></head><body><img src=\"/dev/zero\">";
+  for (int n = 0; n < 3000; ++n) hostile += "<table><tr><td>";
+  writeFile(work.filePath("TAVI.HLP"), hostile + "</body></html>");
+  dialogs::setApplicationHelpFile(*qApp, "TAVI.HLP");
+  owner.show();
+  for (int way = 0; way < 2; ++way) {
+    if (way == 0) EXPECT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP"));
+    else QTest::keyClick(&owner, Qt::Key_F1);
+    HelpViewer* viewer = viewerOf(owner);
+    ASSERT_NE(viewer, nullptr) << way;
+    EXPECT_EQ(viewer->windowTitle(), "TAVI Help") << way;
+    EXPECT_EQ(QFileInfo(viewer->browser().source().toLocalFile()).canonicalPath(),
+              QFileInfo(QCoreApplication::applicationDirPath() + "/../share/tavi").canonicalFilePath());
+    viewer->close();
+  }
+  delete qApp->findChild<QObject*>("helpKey");
+}
+
+// The viewer goes to the help's own anchors and the pages beside it, and
+// nowhere else; no picture or link makes it read a device, a FIFO or a file
+// outside the help's folder.
+TEST_F(HelpTest, FollowsOnlyLinksIntoTheHelpsOwnFolder) {
+  QDir(work.path()).mkdir("help");
+  const QString folder = work.filePath("help");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/fifo.html").constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/fifo.png").constData(), 0600), 0);
+  writeFile(work.filePath("outside.html"), "<html><body><p>Outside</p></body></html>");
+  writeFile(folder + "/next.html", "<html><body><p>Next page</p></body></html>");
+  ASSERT_TRUE(QFile::link(work.filePath("outside.html"), folder + "/sneaky.html"));
+  writeFile(folder + "/TAVI.HLP",
+            "<html><head><title>Links</title></head><body><p>Start page</p>"
+            "<img src=\"/dev/zero\"><img src=\"fifo.png\"><img src=\"/dev/stdin\">"
+            "<p><a name=\"far\">Far anchor</a></p></body></html>");
+  ASSERT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP", {folder}));
+  QTextBrowser& browser = viewerOf(owner)->browser();
+  const QUrl start = browser.source();
+  ASSERT_TRUE(browser.toPlainText().contains("Start page"));
+
+  const char* ignored[] = {"file:///etc/passwd", "/etc/passwd", "../outside.html", "sneaky.html", "fifo.html",
+                           "/dev/zero", "http://example.com/", "missing.html", "qrc:/anything"};
+  for (const char* link : ignored) {
+    browser.setSource(QUrl(link));
+    EXPECT_EQ(browser.source().toString().toStdString(), start.toString().toStdString()) << link;
+    EXPECT_TRUE(browser.toPlainText().contains("Start page")) << link;
+  }
+  browser.setSource(QUrl("#far"));
+  EXPECT_EQ(browser.source().fragment(), "far");
+  browser.setSource(QUrl("next.html"));
+  EXPECT_TRUE(browser.toPlainText().contains("Next page"));
+  for (const char* picture : {"/dev/zero", "fifo.png", "../outside.html"})
+    EXPECT_TRUE(browser.loadResource(QTextDocument::ImageResource, QUrl(picture)).toByteArray().isEmpty()) << picture;
+  EXPECT_TRUE(browser.loadResource(QTextDocument::HtmlResource, QUrl("next.html")).toByteArray().contains("Next"));
 }
 
 TEST_F(HelpTest, OpensTheFileAtItsTopInOneViewerPerWindow) {
   writeFile(work.filePath("TAVI.HLP"), kSmallHelp);
-  EXPECT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP"));
+  EXPECT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));
   HelpViewer* viewer = viewerOf(owner);
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->isVisible());
@@ -86,7 +143,7 @@ TEST_F(HelpTest, OpensTheFileAtItsTopInOneViewerPerWindow) {
 
   viewer->browser().verticalScrollBar()->setValue(viewer->browser().verticalScrollBar()->maximum());
   viewer->close();
-  EXPECT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP"));
+  EXPECT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));
   EXPECT_EQ(owner.findChildren<HelpViewer*>().size(), 1);
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_EQ(viewer->browser().verticalScrollBar()->value(), 0) << "not at the contents page";
@@ -95,8 +152,8 @@ TEST_F(HelpTest, OpensTheFileAtItsTopInOneViewerPerWindow) {
 
 TEST_F(HelpTest, WithoutAFileOnlyANoteAppears) {
   owner.setWindowTitle("unchanged");
-  EXPECT_FALSE(dialogs::helpContents(&owner, "TAVI.HLP"));
-  EXPECT_FALSE(dialogs::helpContents(&owner, "TAVI.HLP"));
+  EXPECT_FALSE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));
+  EXPECT_FALSE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));
   EXPECT_EQ(viewerOf(owner), nullptr);
   ASSERT_EQ(owner.findChildren<QMessageBox*>().size(), 1) << "one note, not one per request";
   QMessageBox* note = noteOf(owner);
@@ -107,8 +164,8 @@ TEST_F(HelpTest, WithoutAFileOnlyANoteAppears) {
 
 TEST_F(HelpTest, F1InAnyWindowOpensTheApplicationHelpFile) {
   writeFile(work.filePath("TAVI.HLP"), kSmallHelp);
-  dialogs::setApplicationHelpFile(*qApp, "TAVI.HLP");
-  dialogs::setApplicationHelpFile(*qApp, "TAVI.HLP");
+  dialogs::setApplicationHelpFile(*qApp, "TAVI.HLP", {work.path()});
+  dialogs::setApplicationHelpFile(*qApp, "TAVI.HLP", {work.path()});
   QLineEdit box(&owner);
   owner.show();
   QTest::keyClick(&box, Qt::Key_F1);

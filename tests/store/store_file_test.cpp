@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,26 @@ TEST_F(StoreFile, AReadOnlyFolderFailsTheSaveAndKeepsThePreviousFile) {
 
 TEST_F(StoreFile, NamesTheFileInTheUsersConfigFolder) {
   EXPECT_EQ(Settings(state).fileName(), home.path() + "/TAVI/TAVI.ini");
+}
+
+// A config folder named relative to wherever the game was started is no
+// config folder at all: the one in the home folder is used instead.
+TEST_F(StoreFile, ARelativeOrEmptyConfigHomeMeansTheOneInTheHomeFolder) {
+  QTemporaryDir userHome, started;
+  const QByteArray oldHome = qgetenv("HOME");
+  const QString oldFolder = QDir::currentPath();
+  qputenv("HOME", QFile::encodeName(userHome.path()));
+  QDir::setCurrent(started.path());
+  for (const char* configHome : {"config", "./TAVI-config", "", "~/.config"}) {
+    qputenv("XDG_CONFIG_HOME", configHome);
+    Settings settings(state);
+    EXPECT_EQ(settings.fileName(), userHome.path() + "/.config/TAVI/TAVI.ini") << configHome;
+    settings.Setting_Save();
+    EXPECT_TRUE(QFileInfo::exists(userHome.path() + "/.config/TAVI/TAVI.ini")) << configHome;
+    EXPECT_TRUE(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) << configHome;
+  }
+  QDir::setCurrent(oldFolder);
+  qputenv("HOME", oldHome);
 }
 
 // A save goes to a new file renamed over the old one, never into the old file
