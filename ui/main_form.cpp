@@ -37,6 +37,7 @@ MAIN_FORM::MAIN_FORM(game::AppState& state, store::Settings& settings)
   board = new Surface(kClientTwips, this);
   setCentralWidget(board);
   buildControls();
+  keys = new BoardKeys(*board);
   buildMenus();
   // The window is exactly its menu bar over the client area, never resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -180,6 +181,7 @@ void MAIN_FORM::Timer_Caption(const std::string& caption) { board->setCaption(id
 void MAIN_FORM::Message_Box(const std::string& message) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("TAVI"), text(message), QMessageBox::Ok, this);
   box.exec();
+  takeBackTheKeys();
 }
 
 // The clock, the store and the dice -------------------------------------------
