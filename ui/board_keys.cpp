@@ -56,6 +56,17 @@ bool plain(const QKeyEvent& key) { return (key.modifiers() & ~Qt::KeypadModifier
 
 }  // namespace
 
+int controlUnder(const Surface& surface, const QString& name, int index) {
+  const int id = surface.find(name, index);
+  return id == Surface::kNone ? id : surface.controlAt(surface.pixelRect(id).center());
+}
+
+bool clickWithoutPointer(Surface& surface, int id, int button) {
+  if (!surface.pressControl(id, button)) return false;
+  surface.releaseControl();
+  return true;
+}
+
 BoardKeys::BoardKeys(Surface& surface) : QObject(&surface), surface(surface) {
   surface.setFocusPolicy(Qt::StrongFocus);
   surface.installEventFilter(this);
@@ -103,7 +114,7 @@ bool BoardKeys::keyPressed(const QKeyEvent& key) {
       // Held down, Space repeats; a repeat plays nothing more.
       if (key.isAutoRepeat() || spaceHeld) return true;
       const int button = modifiers == Qt::ShiftModifier ? kRightButton : kLeftButton;
-      spaceHeld = surface.pressControl(controlUnder("IMG_B_ON", cursor), button);
+      spaceHeld = surface.pressControl(controlUnder(surface, QStringLiteral("IMG_B_ON"), cursor), button);
       return true;
     }
     case Qt::Key_Return:
@@ -152,17 +163,11 @@ void BoardKeys::showCursor(bool show) {
 
 void BoardKeys::placeRing() { ring->setGeometry(surface.pixelRect(surface.find(QStringLiteral("IMG_B_ON"), cursor))); }
 
-int BoardKeys::controlUnder(const char* name, int index) const {
-  const int id = surface.find(QString::fromLatin1(name), index);
-  return id == Surface::kNone ? id : surface.controlAt(surface.pixelRect(id).center());
-}
-
 void BoardKeys::click(const char* name, int index) {
-  const int id = controlUnder(name, index);
+  const int id = controlUnder(surface, QString::fromLatin1(name), index);
   // Another control in the same place (the game face under the analysis
   // face's place, the digits under an arrow's) is not this one.
-  if (id == Surface::kNone || surface.control(id).name != QLatin1String(name)) return;
-  if (surface.pressControl(id, kLeftButton)) surface.releaseControl();
+  if (id != Surface::kNone && surface.control(id).name == QLatin1String(name)) clickWithoutPointer(surface, id, kLeftButton);
 }
 
 }  // namespace ui

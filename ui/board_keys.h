@@ -11,6 +11,13 @@
 
 namespace ui {
 
+// What a pointer press at the middle of control (name, index) would take, or
+// Surface::kNone: the topmost shown, enabled picture there.
+int controlUnder(const Surface& surface, const QString& name, int index);
+// A press and release of control id with a button, made without the pointer;
+// false when another press holds a control.
+bool clickWithoutPointer(Surface& surface, int id, int button);
+
 class BoardKeys : public QObject {
   Q_OBJECT
 
@@ -37,9 +44,6 @@ class BoardKeys : public QObject {
   void moveCursor(int rows, int columns);
   void showCursor(bool show);
   void placeRing();
-  // What a pointer press at the middle of control (name, index) would take,
-  // or Surface::kNone.
-  int controlUnder(const char* name, int index) const;
   void click(const char* name, int index);  // a left click, if that control takes it
   void endSpacePress();
 

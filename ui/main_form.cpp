@@ -8,6 +8,7 @@
 
 #include "art/fonts.h"
 #include "art/pictures.h"
+#include "ui/surface_accessible.h"
 
 namespace ui {
 
@@ -38,6 +39,7 @@ MAIN_FORM::MAIN_FORM(game::AppState& state, store::Settings& settings)
   setCentralWidget(board);
   buildControls();
   keys = new BoardKeys(*board);
+  installSurfaceAccessibility();
   buildMenus();
   // The window is exactly its menu bar over the client area, never resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
