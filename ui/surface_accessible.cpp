@@ -223,6 +223,9 @@ QAccessibleInterface* SurfaceAccessible::focusChild() const {
 }
 
 void SurfaceAccessible::changed() {
+  // Qt builds this interface whenever the window is shown, screen reader or
+  // not; with nobody listening there is nothing to tell.
+  if (!eventSink && !QAccessible::isActive()) return;
   // A move shows and hides a dozen images; the clients hear of it once.
   if (!pending.isActive()) pending.start();
 }

@@ -1,16 +1,23 @@
 """A small screen-reader client: walks TAVI's accessible tree over AT-SPI,
 finds the 25 cells, starts a game with the face, presses a cell through its
-action and checks the move counter and the cell's colour. Prints what it read
-and exits 0, or says what was wrong and exits 1. Every wait is bounded.
+action and checks the move counter and the cell's colour; then plays with the
+keys (through xdotool on the same X server) and listens for the focus moving
+with the cursor and the counter telling its new name. Prints what it read and
+exits 0, or says what was wrong and exits 1. Every wait is bounded.
 
-usage: atspi_client.py SECONDS"""
+usage: atspi_client.py SECONDS READY_FILE
 
+READY_FILE is made once the client listens, so that the game, started after
+it, learns of the listeners as it comes up."""
+
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
-deadline = time.monotonic() + float(sys.argv[1] if len(sys.argv) > 1 else 30)
+deadline = time.monotonic() + float(sys.argv[1])
 
 
 def fail(message):
@@ -18,9 +25,26 @@ def fail(message):
     sys.exit(1)
 
 
+heard = []
+
+
+def hear(event):
+    try:
+        heard.append((event.type, event.source.name))
+    except Exception:  # the source may be gone already
+        pass
+
+
+pyatspi.Registry.registerEventListener(hear, "focus:", "object:property-change:accessible-name")
+open(sys.argv[2], "w").close()
+
+
 def wait_for(what, find):
     """find() until it gives something, or fail once the time is up."""
+    context = GLib.MainContext.default()
     while True:
+        while context.iteration(False):  # the events heard so far
+            pass
         try:
             found = find()
         except Exception:  # the tree may change under a walk; walk again
@@ -28,7 +52,7 @@ def wait_for(what, find):
         if found:
             return found
         if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
+            fail("timed out waiting for %s; heard %s" % (what, heard[-8:]))
         time.sleep(0.1)
 
 
@@ -116,4 +140,17 @@ if counter.getRoleName() != "label":
 print("after a press: " + described(counter))
 print("after a press: " + described(children(panel)["Row 1, column 1"]))
 print("after a press: " + described(children(panel)["Start"]))
-print("atspi: the tree was walked and a cell played")
+
+# The keys: the window takes the focus, and with it the cursor cell; Right
+# moves it; Space plays the cell there.
+window_id = subprocess.check_output(["xdotool", "search", "--onlyvisible", "--name", "^TAVI for Win32$"],
+                                    text=True).split()[0]
+subprocess.check_call(["xdotool", "windowfocus", "--sync", window_id])
+wait_for("the focus on the centre cell", lambda: ("focus:", "Row 3, column 3") in heard)
+subprocess.check_call(["xdotool", "key", "Right"])
+wait_for("the focus to follow the cursor", lambda: ("focus:", "Row 3, column 4") in heard)
+subprocess.check_call(["xdotool", "key", "space"])
+wait_for("the counter to tell its new name",
+         lambda: ("object:property-change:accessible-name", "Moves 2") in heard)
+print("with the keys: " + described(children(panel)["Row 3, column 4"]))
+print("atspi: the tree was walked, a cell played by its action and one by the keys")

@@ -24,17 +24,24 @@ command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing (scr
 
 start_x 1024x768
 
-# Run inside the private session: the game, then the client; the game is
-# ended whatever the client found, and the session bus with it takes the
-# accessibility bus and the registry down.
+# Run inside the private session: the client, which listens first; the game
+# once it does; the game is ended whatever the client found, and the session
+# bus with it takes the accessibility bus and the registry down.
 export tavi client python work
 inside() {
   bash -c '
+    timeout 60 "$python" "$client" 40 "$work/listening" &
+    client_pid=$!
+    for _ in $(seq 100); do
+      [[ -e $work/listening ]] && break
+      kill -0 $client_pid 2>/dev/null || break
+      sleep 0.1
+    done
     env -u QT_QPA_PLATFORM -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
       XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
     game=$!
     trap "kill \$game 2>/dev/null; wait \$game 2>/dev/null" EXIT
-    timeout 60 "$python" "$client" 40
+    wait $client_pid
   '
 }
 if ! dbus-run-session -- bash -c "$(declare -f inside); inside" >"$work/client.log" 2>"$work/session.log"; then

@@ -125,6 +125,8 @@ TEST_F(AccessibleTest, TreeFollowsTheBoardAndTheCounter) {
   ASSERT_TRUE(form->Clock_Running());
   expectCellsFollowTheBoard();
   EXPECT_FALSE(cell(0)->state().disabled);
+  QApplication::processEvents();  // the puzzle told, so the press is heard on its own
+  heard.clear();
 
   press(Qt::LeftButton, centre("IMG_B_ON", 6));
   EXPECT_TRUE(cell(6)->state().pressed);
@@ -144,9 +146,11 @@ TEST_F(AccessibleTest, TreeFollowsTheBoardAndTheCounter) {
   form->Undo_MENU->trigger();
   EXPECT_NE(item("Moves 11"), nullptr);
   expectCellsFollowTheBoard();
+  // The clock runs on its own too; one more second from wherever it stands.
+  const QString time = QStringLiteral("Time %1").arg(form->game().Game_Time + 1);
   form->game().Clock_Tick();
-  EXPECT_NE(item("Time 1"), nullptr);
-  EXPECT_TRUE(wasHeard(QAccessible::NameChanged, "Time 1"));
+  EXPECT_NE(item(time), nullptr);
+  EXPECT_TRUE(wasHeard(QAccessible::NameChanged, time));
 }
 
 TEST_F(AccessibleTest, PressActionPlaysTheCellAsAClickDoes) {
