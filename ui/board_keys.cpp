@@ -14,9 +14,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
 // The cursor: a black ring with a white line inside it, drawn over the cell.
 // Black stands out on the cyan and the red key tops alike, raised or pressed,
 // and the white line keeps it apart from the dark bevels. It is drawn in whole
@@ -113,7 +110,7 @@ bool BoardKeys::keyPressed(const QKeyEvent& key) {
       showCursor(true);
       // Held down, Space repeats; a repeat plays nothing more.
       if (key.isAutoRepeat() || spaceHeld) return true;
-      const int button = modifiers == Qt::ShiftModifier ? kRightButton : kLeftButton;
+      const int button = modifiers == Qt::ShiftModifier ? Surface::kRightButton : Surface::kLeftButton;
       spaceHeld = surface.pressControl(controlUnder(surface, QStringLiteral("IMG_B_ON"), cursor), button);
       return true;
     }
@@ -167,7 +164,8 @@ void BoardKeys::click(const char* name, int index) {
   const int id = controlUnder(surface, QString::fromLatin1(name), index);
   // Another control in the same place (the game face under the analysis
   // face's place, the digits under an arrow's) is not this one.
-  if (id != Surface::kNone && surface.control(id).name == QLatin1String(name)) clickWithoutPointer(surface, id, kLeftButton);
+  if (id != Surface::kNone && surface.control(id).name == QLatin1String(name))
+    clickWithoutPointer(surface, id, Surface::kLeftButton);
 }
 
 }  // namespace ui

@@ -41,6 +41,8 @@ class Surface : public QWidget {
 
  public:
   static constexpr int kNone = -1;
+  static constexpr int kLeftButton = 1;  // the button numbers of pressed and released
+  static constexpr int kRightButton = 2;
 
   Surface(QSize clientTwips, QWidget* parent = nullptr);
 

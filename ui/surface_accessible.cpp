@@ -82,7 +82,8 @@ class SurfaceAccessible : public QAccessibleWidget {
 
   SurfaceItems readings;
   QPointer<BoardKeys> keys;
-  mutable std::array<ItemAccessible*, kItemCount> interfaces{};
+  mutable std::array<ItemAccessible*, kItemCount> interfaces{};  // made when first asked for
+  mutable std::array<QAccessible::Id, kItemCount> ids{};
   std::array<ItemLook, kItemCount> told;  // what the clients were last told
   QObject context;  // ends the connections with this interface
   QTimer pending;   // one look at all items after a burst of changes
@@ -170,8 +171,8 @@ SurfaceAccessible::SurfaceAccessible(Surface* surface)
 }
 
 SurfaceAccessible::~SurfaceAccessible() {
-  for (ItemAccessible* item : interfaces) {
-    if (item) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+  for (int k = 0; k < kItemCount; ++k) {
+    if (interfaces[k]) QAccessible::deleteAccessibleInterface(ids[k]);
   }
 }
 
@@ -190,7 +191,7 @@ std::vector<int> SurfaceAccessible::shownItems() const {
 ItemAccessible* SurfaceAccessible::itemInterface(int item) const {
   if (!interfaces[item]) {
     interfaces[item] = new ItemAccessible(const_cast<SurfaceAccessible&>(*this), item);
-    QAccessible::registerAccessibleInterface(interfaces[item]);
+    ids[item] = QAccessible::registerAccessibleInterface(interfaces[item]);
   }
   return interfaces[item];
 }

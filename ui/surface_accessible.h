@@ -9,7 +9,8 @@ class QAccessibleEvent;
 namespace ui {
 
 // Makes Qt's accessibility build the surface's tree; once per program, by
-// the main window. Nothing of it runs until a client asks.
+// the main window. Qt builds it when the window is shown; it tells of
+// changes only while a screen reader listens.
 void installSurfaceAccessibility();
 
 // Where the tree's events go: to Qt, which hands them to the desktop's

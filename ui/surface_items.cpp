@@ -9,9 +9,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
 }  // namespace
@@ -128,7 +125,7 @@ QStringList SurfaceItems::actions(int item) const {
 // the item would reach, so it obeys every rule the pointer does.
 void SurfaceItems::act(int item, const QString& action) {
   if (!actions(item).contains(action)) return;
-  const int button = action == kCrossAction ? kRightButton : kLeftButton;
+  const int button = action == kCrossAction ? Surface::kRightButton : Surface::kLeftButton;
   int id = Surface::kNone;
   QString want;
   switch (static_cast<Item>(item)) {

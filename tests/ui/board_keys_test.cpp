@@ -295,7 +295,8 @@ TEST_F(BoardKeysTest, AModalDialogWhileSpaceIsHeldEndsThePress) {
   // in the dialog, where the board never hears it.
   std::string seenInDialog;
   QTimer::singleShot(0, [&] {
-    QTest::qWaitFor([&] { return shownCellImage(12) == "IMG_B_ON"; }, 2000);
+    // The press ends as soon as the event loop turns inside the dialog.
+    (void)QTest::qWaitFor([&] { return shownCellImage(12) == "IMG_B_ON"; }, 2000);
     seenInDialog = shownCellImage(12);
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   });
