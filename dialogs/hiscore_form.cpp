@@ -70,6 +70,8 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->setObjectName(QStringLiteral("ScoreName(%1)").arg(k));
     row.nameBox->setGeometry(twipsRect(*this, 2280, top, 1935, 360));
     row.nameBox->setMaxLength(kNameLength);
+    // A screen reader names the box after its row's level, the caption left of it.
+    row.nameBox->setAccessibleName(QStringLiteral("Name for ") + levelCaption(k).chopped(1));
     QPalette white = row.nameBox->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);

@@ -8,6 +8,7 @@
 
 #include "art/fonts.h"
 #include "art/pictures.h"
+#include "ui/surface_accessible.h"
 
 namespace ui {
 
@@ -37,6 +38,8 @@ MAIN_FORM::MAIN_FORM(game::AppState& state, store::Settings& settings)
   board = new Surface(kClientTwips, this);
   setCentralWidget(board);
   buildControls();
+  keys = new BoardKeys(*board);
+  installSurfaceAccessibility();
   buildMenus();
   // The window is exactly its menu bar over the client area, never resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -189,6 +192,7 @@ void MAIN_FORM::NoAnswer_Tell() {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("TAVI"), QStringLiteral("解答がありませんでした"),
                   QMessageBox::Ok, this);
   box.exec();
+  takeBackTheKeys();
 }
 
 // The clock, the store and the dice -------------------------------------------

@@ -22,6 +22,7 @@
 #include "game/window_requests.h"
 #include "solver/kaiseki_mode.h"
 #include "solver/kaiseki_requests.h"
+#include "ui/board_keys.h"
 #include "ui/surface.h"
 
 namespace dialogs {
@@ -40,6 +41,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   game::Game& game() { return theGame; }
   solver::KaisekiMode& kaisekiMode() { return kaiseki; }
   Surface& surface() { return *board; }
+  BoardKeys& boardKeys() { return *keys; }
   const QTimer& clock() const { return Time; }
   std::int16_t playMode() const { return Play_Mode; }
 
@@ -143,10 +145,12 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void aboutCommand();
   void helpCommand();
   void unInstallCommand();
+  void takeBackTheKeys();  // after a modal dialog
 
   game::AppState& state;
   store::Settings& settings;
   Surface* board = nullptr;  // the central widget
+  BoardKeys* keys = nullptr;  // owned by the board
   Ids ids;
   QTimer Time;
   std::mt19937 random;

@@ -17,6 +17,7 @@ namespace ui {
 void MAIN_FORM::HiScore_Open() {
   if (!hiScoreForm) hiScoreForm = new dialogs::HISCORE_FORM(state, settings, this);
   hiScoreForm->Show_Modal(theGame.Game_Time);
+  takeBackTheKeys();
 }
 
 void MAIN_FORM::hiScoreCommand() {
@@ -27,6 +28,13 @@ void MAIN_FORM::hiScoreCommand() {
 void MAIN_FORM::aboutCommand() {
   if (!aboutForm) aboutForm = new dialogs::ABOUT_FORM(settings, this);
   aboutForm->Show_Modal();
+  takeBackTheKeys();
+}
+
+// Without a window manager nobody hands the keys back when a dialog closes;
+// the board, which plays from the keyboard, needs them.
+void MAIN_FORM::takeBackTheKeys() {
+  if (isVisible()) activateWindow();
 }
 
 void MAIN_FORM::helpCommand() { dialogs::helpContents(this, dialogs::kHelpFile); }

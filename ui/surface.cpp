@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -77,7 +78,12 @@ void Surface::setControlVisible(int id, bool visible) {
   emit controlChanged(id);
 }
 
-void Surface::setControlEnabled(int id, bool enabled) { controls[id].enabled = enabled; }
+void Surface::setControlEnabled(int id, bool enabled) {
+  Control& c = controls[id];
+  if (c.enabled == enabled) return;
+  c.enabled = enabled;
+  emit controlChanged(id);
+}
 
 void Surface::setCaption(int id, const QString& caption) {
   Control& c = controls[id];
@@ -147,6 +153,7 @@ void Surface::paintEvent(QPaintEvent* event) {
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {
+  if (heldByKey) return;  // its release is ignored as well
   const int button = buttonNumber(event->button());
   const bool first = event->buttons() == event->button();
   if (first && held != kNone) {
@@ -164,10 +171,27 @@ void Surface::mousePressEvent(QMouseEvent* event) {
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
+  if (heldByKey) return;
   const int id = held;
   // Let go before telling anyone: the release may open a modal dialog.
   if (event->buttons() == Qt::NoButton) held = kNone;
   if (id != kNone) emit released(id, buttonNumber(event->button()));
+}
+
+bool Surface::pressControl(int id, int button) {
+  if (held != kNone || id == kNone) return false;
+  held = id;
+  heldButton = button;
+  heldByKey = true;
+  emit pressed(id, button);
+  return true;
+}
+
+void Surface::releaseControl() {
+  if (!heldByKey) return;
+  const int id = std::exchange(held, kNone);
+  heldByKey = false;
+  emit released(id, heldButton);
 }
 
 }  // namespace ui

@@ -41,6 +41,8 @@ class Surface : public QWidget {
 
  public:
   static constexpr int kNone = -1;
+  static constexpr int kLeftButton = 1;  // the button numbers of pressed and released
+  static constexpr int kRightButton = 2;
 
   Surface(QSize clientTwips, QWidget* parent = nullptr);
 
@@ -62,13 +64,21 @@ class Surface : public QWidget {
   int pixels(int twips) const;
   int heldControl() const { return held; }
 
+  // A press made without the pointer (a key, an accessible action) on a
+  // control, held and released as a pointer press is. One press at a time:
+  // it is refused while any press holds a control, and while it holds one the
+  // pointer's presses and releases are ignored.
+  bool pressControl(int id, int button);
+  void releaseControl();  // ends that press; nothing when none is held
+  bool heldWithoutPointer() const { return heldByKey; }
+
   QSize sizeHint() const override;
 
  signals:
   // Buttons as numbers: 1 left, 2 right, 4 middle, 0 any other.
   void pressed(int id, int button);
   void released(int id, int button);
-  // A control was shown, hidden or given a new caption.
+  // A control was shown, hidden, enabled, disabled or given a new caption.
   void controlChanged(int id);
 
  protected:
@@ -89,6 +99,7 @@ class Surface : public QWidget {
   mutable std::map<std::tuple<const QImage*, int, int>, QImage> scaledPictures;
   int held = kNone;  // the control that took the press, until every button is up
   int heldButton = 0;
+  bool heldByKey = false;  // the held control was pressed by pressControl
 };
 
 }  // namespace ui

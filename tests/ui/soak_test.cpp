@@ -1,5 +1,5 @@
-// Thousands of random presses, releases, menu commands and clock ticks on the
-// real window, from a fixed seed, checking after every step that what the
+// Thousands of random presses, releases, keys, menu commands and clock ticks
+// on the real window, from a fixed seed, checking after every step that what the
 // window shows still matches the game: one image per cell in the board's
 // colour, the digits equal to the counters, the faces and arrows of the mode.
 #include <QApplication>
@@ -61,6 +61,7 @@ class SoakTest : public MainFormTest {
 
   // One random thing a player (or the clock) could do.
   void step() {
+    if (std::uniform_int_distribution(0, 4)(rng) == 0) return keyStep();
     const int pick = std::uniform_int_distribution(0, 99)(rng);
     if (pick < 40) {
       pressSomewhere();
@@ -115,6 +116,38 @@ class SoakTest : public MainFormTest {
     release(button, at);
   }
 
+  // A key of the board: the cursor, Space down and up (with Shift, or
+  // repeating), Return, Page Up and Page Down.
+  void keyStep() {
+    const int pick = std::uniform_int_distribution(0, 9)(rng);
+    if (pick < 4) {
+      static const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+      return keyClick(arrows[pick]);
+    }
+    if (pick < 7) {
+      const bool shift = std::uniform_int_distribution(0, 2)(rng) == 0;
+      note(std::string(spaceHeld ? "space up" : "space down") + (shift ? " with shift" : ""));
+      spaceHeld = !spaceHeld;
+      QTest::simulateEvent(&surface(), spaceHeld, Qt::Key_Space, shift ? Qt::ShiftModifier : Qt::NoModifier,
+                           QStringLiteral(" "), false);
+      keyPresses += spaceHeld && surface().heldWithoutPointer();
+      return;
+    }
+    if (pick == 7 && spaceHeld) {
+      note("space repeats");
+      QTest::simulateEvent(&surface(), false, Qt::Key_Space, {}, QStringLiteral(" "), true);
+      QTest::simulateEvent(&surface(), true, Qt::Key_Space, {}, QStringLiteral(" "), true);
+      return;
+    }
+    static const Qt::Key others[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_PageUp, Qt::Key_PageDown};
+    keyClick(others[std::uniform_int_distribution(0, 3)(rng)]);
+  }
+
+  void keyClick(Qt::Key key) {
+    note("key " + QKeySequence(key).toString().toStdString());
+    QTest::keyClick(&surface(), key);
+  }
+
   void menuCommand() {
     // Only what a player can reach: shown, enabled items.
     std::vector<QAction*> items{form->START_MENU, form->RETRY_MENU, form->Answer_Menu, form->Undo_MENU,
@@ -132,7 +165,7 @@ class SoakTest : public MainFormTest {
   // A player who read the Answer presses the puzzle's cells, which clears it
   // and may set a record.
   void playTheAnswer() {
-    if (held != Qt::NoButton || form->playMode() != 0) return;
+    if (held != Qt::NoButton || spaceHeld || form->playMode() != 0) return;
     note("play the answer");
     const game::Game& game = form->game();
     for (int n = 0; n < game.Question_Length(); ++n) click(Qt::LeftButton, centre("IMG_B_ON", game.Question_Cell[n]));
@@ -163,7 +196,9 @@ class SoakTest : public MainFormTest {
     const bool analysis = form->playMode() == 1;
     if (form->playMode() != 0 && !analysis) out << "Play_Mode " << form->playMode() << "; ";
     if (form->mnuClear->isVisible() != analysis || form->START_MENU->isVisible() == analysis) out << "menus; ";
-    if (held == Qt::NoButton) {
+    if (!spaceHeld && surface().heldWithoutPointer()) out << "a key's press outlived the key; ";
+    const bool nothingHeld = held == Qt::NoButton && !spaceHeld;
+    if (nothingHeld) {
       if (surface().heldControl() != Surface::kNone) out << "a control still held; ";
       for (int i = 0; i < game::kCells; ++i) {
         const std::string want = game.board[i] == game::Blue ? "IMG_B_ON" : "IMG_R_ON";
@@ -182,9 +217,9 @@ class SoakTest : public MainFormTest {
       if (shown.empty()) out << arrow << " leaves the digits bare; ";
       // A hidden arrow may stay enabled (it takes no press), a shown one may not be dead.
       if (visible(arrow, 0) && !control(arrow, 0).enabled) out << arrow << "(0) shown but disabled; ";
-      if (held == Qt::NoButton && shown.size() != 1) out << arrow << " shows " << shown.size() << " images; ";
+      if (nothingHeld && shown.size() != 1) out << arrow << " shows " << shown.size() << " images; ";
     }
-    if (held == Qt::NoButton && shownOf("IMGFACEK", 2) != std::vector<int>{0}) out << "analysis face; ";
+    if (nothingHeld && shownOf("IMGFACEK", 2) != std::vector<int>{0}) out << "analysis face; ";
     // The numbers are none at all, or those of the way the arrows stand at.
     solver::Press_Pattern pattern;
     form->kaisekiMode().results().Answer_Pattern(pattern);
@@ -216,7 +251,9 @@ class SoakTest : public MainFormTest {
   std::mt19937 dice{kSeed + 1};
   QTimer closer;
   int modalsClosed = 0;
+  int keyPresses = 0;  // Space presses that took a control
   Qt::MouseButtons held;
+  bool spaceHeld = false;
   std::deque<std::string> recent;
 };
 
@@ -224,6 +261,10 @@ TEST_F(SoakTest, WindowTellsTheTruthThroughRandomPlay) {
   int cleared = 0, analyses = 0, longestTime = 0;
   for (int n = 0; n < kSteps; ++n) {
     step();
+    // The event loop turns between two inputs, as it does for a player: what
+    // a step left for later (the end of a press whose key went to a dialog)
+    // is done before the window is checked.
+    QApplication::processEvents();
     const std::string wrong = fault();
     ASSERT_EQ(wrong, "") << "seed " << kSeed << ", step " << n << ", last steps:" << history();
     cleared += visible("IMGFACE", 1) || (visible("IMGFACE", 2) && form->game().board == kAllBlue);
@@ -235,7 +276,9 @@ TEST_F(SoakTest, WindowTellsTheTruthThroughRandomPlay) {
   EXPECT_GT(cleared, 0);
   EXPECT_EQ(longestTime, game::kMaxTime);
   EXPECT_GT(modalsClosed, 0);
+  EXPECT_GT(keyPresses, 0);
   RecordProperty("modals_closed", modalsClosed);
+  RecordProperty("key_presses", keyPresses);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+// The main window's surface as the desktop's screen readers see it: one
+// accessible child per thing a player uses, only while it is shown, with the
+// board's cursor as the accessible focus, and the events that tell a reader
+// what changed.
+#pragma once
+
+class QAccessibleEvent;
+
+namespace ui {
+
+// Makes Qt's accessibility build the surface's tree; once per program, by
+// the main window. Qt builds it when the window is shown; it tells of
+// changes only while a screen reader listens.
+void installSurfaceAccessibility();
+
+// Where the tree's events go: to Qt, which hands them to the desktop's
+// bridge while a screen reader runs. Qt drops them on a platform without
+// one, so a test listens here instead; nullptr restores Qt.
+using AccessibleEventSink = void (*)(QAccessibleEvent* event);
+void setAccessibleEventSink(AccessibleEventSink sink);
+
+}  // namespace ui
