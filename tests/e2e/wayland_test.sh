@@ -33,6 +33,10 @@ catches() {
 }
 
 export XDG_RUNTIME_DIR=$work
+# In a sanitizer build the window system's own libraries (D-Bus, Wayland,
+# the graphics drivers) leave allocations behind at exit that are not the
+# game's; its own leaks are looked for in the offscreen tests.
+asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 socket=tavi-test
 env -u DISPLAY -u WAYLAND_DISPLAY weston --no-config --backend=headless-backend.so --socket=$socket \
   --idle-time=0 >"$work/weston.log" 2>&1 &
@@ -50,7 +54,7 @@ printf '[TAVI%%20Win32]\nAbout_Left=300\nAbout_Top=-45\nHiscore_Left=60000\nHisc
 cp "$ini" "$work/stored.ini"
 
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket XDG_CONFIG_HOME="$work/config" \
-  "$tavi" >"$work/game.log" 2>&1 &
+  ASAN_OPTIONS="$asan_options" "$tavi" >"$work/game.log" 2>&1 &
 game_pid=$!
 for _ in $(seq 100); do
   catches "$game_pid" 15 && grep -q libqwayland "/proc/$game_pid/maps" 2>/dev/null && break
