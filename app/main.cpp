@@ -9,6 +9,8 @@
 int main(int argc, char** argv) {
   if (const auto status = app::answerCommandLine(argc, argv)) return *status;
   if (const auto status = app::prepareDisplay(argc, argv)) return *status;
+  // Ties the window to the menu entry, for its icon on a Wayland desktop.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tavi"));
   QApplication application(argc, argv);
   app::displayOpened();
   return app::run(application);
