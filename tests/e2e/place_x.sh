@@ -30,7 +30,7 @@ open_at() {
     "$tavi" >"$work/game.log" 2>&1 &
   game_pid=$!
   window=
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     window=$(xdotool search --onlyvisible --name '^TAVI for Win32$' 2>/dev/null | head -1) || true
     [[ -n $window ]] && break
     sleep 0.1

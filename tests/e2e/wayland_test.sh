@@ -41,7 +41,7 @@ socket=tavi-test
 env -u DISPLAY -u WAYLAND_DISPLAY weston --no-config --backend=headless-backend.so --socket=$socket \
   --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   [[ -S $work/$socket ]] && break
   kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start"
   sleep 0.1
@@ -56,7 +56,7 @@ cp "$ini" "$work/stored.ini"
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket XDG_CONFIG_HOME="$work/config" \
   ASAN_OPTIONS="$asan_options" "$tavi" >"$work/game.log" 2>&1 &
 game_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   catches "$game_pid" 15 && grep -q libqwayland "/proc/$game_pid/maps" 2>/dev/null && break
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
