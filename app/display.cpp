@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <sys/socket.h>
@@ -23,8 +25,9 @@ Kind kindOf(const QString& platform) {
   return Kind::Other;
 }
 
-// An X display's local socket, or nothing for a display on another host
-// (or one this does not understand), which is left to the X library.
+// Whether the X display can be reached: a local one by its socket, while one
+// on another host (or a name this does not understand) is taken on trust
+// and left to the X library.
 bool xUsable(const QString& display, const SocketProbe& canConnect) {
   if (display.isEmpty()) return false;
   const qsizetype colon = display.lastIndexOf(u':');
