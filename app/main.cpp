@@ -2,9 +2,16 @@
 // the main window's close.
 #include <QApplication>
 
+#include "app/command_line.h"
+#include "app/display.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = app::answerCommandLine(argc, argv)) return *status;
+  if (const auto status = app::prepareDisplay(argc, argv)) return *status;
+  // Ties the window to the menu entry, for its icon on a Wayland desktop.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tavi"));
   QApplication application(argc, argv);
+  app::displayOpened();
   return app::run(application);
 }

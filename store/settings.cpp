@@ -2,6 +2,7 @@
 
 #include "store/dead_lock.h"
 #include "store/frame_place.h"
+#include "store/reachable_place.h"
 #include "store/twips.h"
 
 #include <QDir>
@@ -202,17 +203,26 @@ void Settings::Setting_Save() {
   state.recordsCleared = false;
 }
 
+// Where the window system keeps the places itself, the program neither
+// moves its windows nor stores where they are. A stored place from which
+// the window could not be reached on today's screens gives way to the
+// default place; the entries stay until the window's place is next saved.
 void Settings::Position_Read(QWidget& window, const char* leftKey, const char* topKey) {
+  if (!platformHasWindowPlaces()) return;
   const QScreen* screen = screenOf(window);
   const double dpi = dpiOf(screen);
   const QString leftDefault = floatText(thirdOfScreen(screen, true));
   const QString topDefault = floatText(thirdOfScreen(screen, false));
   const int left = edgeInPixels(read(QLatin1String(leftKey), leftDefault), leftDefault, dpi);
   const int top = edgeInPixels(read(QLatin1String(topKey), topDefault), topDefault, dpi);
-  placeFrameAt(window, QPoint(left, top));
+  QPoint place(left, top);
+  if (!topEdgeReachable(place, window.frameGeometry().width()))
+    place = QPoint(edgeInPixels(leftDefault, leftDefault, dpi), edgeInPixels(topDefault, topDefault, dpi));
+  placeFrameAt(window, place);
 }
 
 void Settings::Position_Save(const QWidget& window, const char* leftKey, const char* topKey) {
+  if (!platformHasWindowPlaces()) return;
   const double dpi = dpiOf(screenOf(window));
   const QPoint place = window.pos();
   write({{QLatin1String(leftKey), floatText(static_cast<float>(pixelsToTwips(place.x(), dpi)))},

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs:
-# the program, the help file beside it, a valid menu entry, the icon at every
-# theme size and valid AppStream data.
+# the game and its tool in games/, the help file beside them, a valid menu
+# entry that starts the installed game, the icon at every theme size, valid
+# AppStream data, the manual pages and the package's documents.
 # Usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -12,7 +13,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 failed=0
 fail() { echo "install: $*" >&2; failed=1; }
 
-[[ -x $prefix/bin/tavi ]] || fail "no executable bin/tavi"
+for program in tavi tavi-analyze; do
+  [[ -x $prefix/games/$program ]] || fail "no executable games/$program"
+done
 [[ -f $prefix/share/tavi/TAVI.HLP ]] || fail "no share/tavi/TAVI.HLP"
 grep -q '<title>' "$prefix/share/tavi/TAVI.HLP" 2>/dev/null || fail "the help file is not HTML"
 
@@ -21,6 +24,8 @@ if [[ -f $desktop ]]; then
   desktop-file-validate "$desktop" || fail "tavi.desktop does not validate"
   grep -qx 'Name=TAVI' "$desktop" || fail "tavi.desktop: Name is not TAVI"
   grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "tavi.desktop: wrong Categories"
+  [[ $(sed -n 's/^Exec=//p' "$desktop") == "$prefix/games/tavi" ]] ||
+    fail "tavi.desktop does not start $prefix/games/tavi: $(grep '^Exec=' "$desktop")"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
 else
   fail "no share/applications/tavi.desktop"
@@ -44,4 +49,15 @@ if [[ -f ${metainfo[0]} ]]; then
 else
   fail "no AppStream metainfo in share/metainfo"
 fi
+for page in man6/tavi.6.gz man1/tavi-analyze.1.gz; do
+  if [[ ! -f $prefix/share/man/$page ]]; then
+    fail "no manual page share/man/$page"
+  elif ! LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$prefix/share/man/$page" >/dev/null 2>"$prefix/man.err" ||
+       [[ -s $prefix/man.err ]]; then
+    fail "share/man/$page does not format cleanly: $(cat "$prefix/man.err")"
+  fi
+done
+[[ -f $prefix/share/doc/tavi/copyright ]] || fail "no share/doc/tavi/copyright"
+zcat "$prefix/share/doc/tavi/changelog.gz" 2>/dev/null | head -1 | grep -q '^tavi (' ||
+  fail "no Debian changelog in share/doc/tavi/changelog.gz"
 exit $failed

@@ -23,6 +23,7 @@ QPoint thirdOfScreen() {
 
 QPoint readPlace(Settings settings, const char* left = "Main_Left", const char* top = "Main_Top") {
   QWidget window;
+  window.setFixedSize(200, 150);
   settings.Position_Read(window, left, top);
   return window.pos();
 }
@@ -49,18 +50,54 @@ TEST_F(Positions, SaveWritesTheTwoEdgesInTwipsAndNothingElse) {
   EXPECT_EQ(lines, QStringList({"About_Left=1500", "About_Top=-300", "Level=2", "[TAVI%20Win32]"}));
 }
 
-// The program never pulls a window back onto the screen: wherever it was
-// left, even wholly off the screen, it comes back.
-TEST_F(Positions, PlacesOffTheScreenComeBackUnchanged) {
+// Wherever a window was left, even wholly off the screen, its place is
+// stored as it was.
+TEST_F(Positions, PlacesOffTheScreenAreStoredAsTheyAre) {
   Settings settings(state);
-  for (const QPoint place : {QPoint(0, 0), QPoint(-900, -700), QPoint(20000, 15000), QPoint(-32768, 32767)}) {
-    QWidget window;
+  QWidget window;
+  for (const QPoint place : {QPoint(-900, -700), QPoint(20000, 15000), QPoint(-32768, 32767)}) {
     window.move(place);
     settings.Position_Save(window, "Hiscore_Left", "Hiscore_Top");
-    EXPECT_EQ(readPlace(Settings(state), "Hiscore_Left", "Hiscore_Top"), place);
+    EXPECT_TRUE(fileText().contains(QStringLiteral("Hiscore_Left=%1\nHiscore_Top=%2\n")
+                                        .arg(place.x() * 15)
+                                        .arg(place.y() * 15)))
+        << fileText().toStdString();
   }
-  writeFileText("[TAVI%20Win32]\nMain_Left=-45000\nMain_Top=450000\n");
-  EXPECT_EQ(readPlace(settings), QPoint(-3000, 30000));
+}
+
+// A window partly off the screen comes back exactly where it was, as long
+// as a piece of its top edge can still be taken with the pointer.
+TEST_F(Positions, ReachablePlacesPartlyOffTheScreenComeBackUnchanged) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  Settings settings(state);
+  for (const QPoint place : {QPoint(0, 0), QPoint(-150, 40), QPoint(screen.right() - 50, screen.bottom() - 25),
+                             QPoint(screen.right() - 39, 0)}) {
+    QWidget window;
+    window.setFixedSize(200, 150);
+    window.move(place);
+    settings.Position_Save(window, "Main_Left", "Main_Top");
+    EXPECT_EQ(readPlace(Settings(state)), place);
+  }
+}
+
+// A place stored while a larger or second monitor was attached would leave
+// the window out of reach: it opens at a third of the screen instead, and
+// the file keeps the stored place until the window is next saved.
+TEST_F(Positions, UnreachablePlacesOpenAtTheDefaultAndStayStored) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QList<QPoint> places = {QPoint(4000, 2000), QPoint(-900, -700), QPoint(-32768, 32767),
+                                QPoint(-185, 40),    // only 15 px of the window on the screen
+                                QPoint(40, -10),     // the top edge above the screen
+                                QPoint(screen.right() - 38, 40), QPoint(40, screen.bottom() - 18)};
+  for (const QPoint place : places) {
+    const QString text = QStringLiteral("[TAVI%20Win32]\nMain_Left=%1\nMain_Top=%2\n").arg(place.x() * 15).arg(place.y() * 15);
+    writeFileText(text);
+    QWidget window;
+    window.setFixedSize(200, 150);
+    Settings(state).Position_Read(window, "Main_Left", "Main_Top");
+    EXPECT_EQ(window.pos(), thirdOfScreen()) << place.x() << "," << place.y();
+    EXPECT_EQ(fileText(), text);
+  }
 }
 
 TEST_F(Positions, FractionsOfAPixelRoundToTheNearest) {

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs the built game with the options a new user tries first and without a
+# display: each answers at once with the right text and exit status, and
+# none of them needs a window system.
+# usage: command_line_test.sh TAVI VERSION
+set -uo pipefail
+
+tavi=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+# run NAME [env settings --] ARGS...: the game with no display at all.
+run() {
+  local name=$1
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
+    XDG_CONFIG_HOME="$work/config" timeout 20 "$@" >"$work/$name.out" 2>"$work/$name.err"
+  echo $? >"$work/$name.status"
+}
+
+expect() {
+  local name=$1 status=$2
+  [[ $(cat "$work/$name.status") == "$status" ]] ||
+    fail "$name: exit status $(cat "$work/$name.status"), expected $status; stderr: $(cat "$work/$name.err")"
+}
+
+for option in --help -h; do
+  run "help$option" "$tavi" "$option"
+  expect "help$option" 0
+  grep -q '^Usage: .*tavi \[options\]$' "$work/help$option.out" || fail "$option: no usage line on stdout"
+  grep -q -- '--version' "$work/help$option.out" || fail "$option: --version is not listed"
+  [[ -s $work/help$option.err ]] && fail "$option: wrote to stderr: $(cat "$work/help$option.err")"
+done
+
+for option in --version -v; do
+  run "version$option" "$tavi" "$option"
+  expect "version$option" 0
+  [[ $(cat "$work/version$option.out") == "tavi $version" ]] ||
+    fail "$option printed '$(cat "$work/version$option.out")', expected 'tavi $version'"
+done
+
+# Qt's own options are still accepted beside ours.
+run qt_options "$tavi" -platform offscreen -style=fusion --version
+expect qt_options 0
+
+run unknown "$tavi" --colour=red
+expect unknown 2
+grep -q "colour" "$work/unknown.err" || fail "the unknown option is not named: $(cat "$work/unknown.err")"
+grep -q '^Usage: ' "$work/unknown.err" || fail "no usage after the unknown option"
+[[ -s $work/unknown.out ]] && fail "the unknown option wrote to stdout"
+
+run stray "$tavi" puzzle.txt
+expect stray 2
+grep -q "puzzle.txt" "$work/stray.err" || fail "the stray argument is not named"
+
+# No display: one line that says so, and no abort.
+no_display="tavi: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is usable"
+run no_display "$tavi"
+expect no_display 1
+[[ $(cat "$work/no_display.err") == "$no_display" ]] || fail "without a display: $(cat "$work/no_display.err")"
+
+# A display that is named but whose server is gone.
+run gone env DISPLAY=:9876 WAYLAND_DISPLAY=wayland-9 "$tavi"
+expect gone 1
+[[ $(cat "$work/gone.err") == "$no_display" ]] || fail "with a dead display: $(cat "$work/gone.err")"
+
+run gone_x env DISPLAY=:9876 "$tavi" -platform xcb
+expect gone_x 1
+[[ $(cat "$work/gone_x.err") == "tavi: cannot open a display: DISPLAY is not usable" ]] ||
+  fail "-platform xcb with a dead display: $(cat "$work/gone_x.err")"
+
+[[ -e $work/config ]] && fail "a run that never started wrote settings"
+((failed == 0)) && echo "command line: help, version, unknown options and no display answered without a window"
+exit $failed

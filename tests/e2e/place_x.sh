@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Starts TAVI on a small private X screen with stored places: one left from a
+# larger monitor, where the window could not be reached, opens at a third of
+# the screen and stays in the file until the window is saved; one partly off
+# the screen but reachable is used as it stands.
+# usage: place_x.sh TAVI
+set -euo pipefail
+
+tavi=$1
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+source "$(dirname "$0")/private_x.sh"
+trap cleanup EXIT
+
+start_x 640x480
+# In a sanitizer build the window system's own libraries (D-Bus, Wayland,
+# the graphics drivers) leave allocations behind at exit that are not the
+# game's; its own leaks are looked for in the offscreen tests.
+asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+ini=$work/config/TAVI/TAVI.ini
+mkdir -p "$(dirname "$ini")"
+
+# run LEFT TOP: the game on the stored place in twips, its window's place in
+# pixels printed once it is shown.
+open_at() {
+  printf '[TAVI%%20Win32]\nLevel=2\nMain_Left=%s\nMain_Top=%s\n' "$1" "$2" >"$ini"
+  cp "$ini" "$work/stored.ini"
+  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="$asan_options" \
+    "$tavi" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name '^TAVI for Win32$' 2>/dev/null | head -1) || true
+    [[ -n $window ]] && break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "the main window did not appear"
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+close_game() {
+  kill -TERM "$game_pid"
+  wait "$game_pid" || fail "the game ended with status $?"
+  game_pid=
+}
+
+# Stored on a 4000 x 2000 px place: opens a third into the 640 x 480 screen.
+open_at 60000 30000
+((X == 213 && Y == 160)) || fail "a place off every screen opened at $X,$Y, not at a third of the screen"
+cmp -s "$ini" "$work/stored.ini" || fail "reading an unreachable place rewrote the file"
+close_game
+grep -qx 'Main_Left=3195' "$ini" && grep -qx 'Main_Top=2400' "$ini" || fail "the window's new place was not saved"
+
+# 100 px off the left edge and low on the screen: still reachable, so kept.
+open_at -1500 5250
+((X == -100 && Y == 350)) || fail "a reachable place partly off the screen opened at $X,$Y, not at -100,350"
+close_game
+grep -qx 'Main_Left=-1500' "$ini" && grep -qx 'Main_Top=5250' "$ini" || fail "the reachable place did not come back"
+echo "places: an unreachable one opened at the default and stayed stored, a reachable one was kept"
