@@ -170,7 +170,7 @@ std::vector<double> gameSamples(Window& w, Floor& floor, int presses) {
 
 // Single flips on the analysis pad; every pattern is fine, none is analysed.
 std::vector<double> paintingSamples(Window& w, Floor& floor, int presses) {
-  w.form->KaisekiMode_Start();
+  w.form->mnuKaisekiMode->trigger();
   QCoreApplication::processEvents();
   std::vector<double> samples;
   for (int n = 0; n < presses; ++n) {
@@ -194,7 +194,7 @@ void paintPattern(Window& w, std::mt19937& random) {
 }
 
 std::vector<double> analysisSamples(Window& w, Floor& floor, int presses) {
-  w.form->KaisekiMode_Start();
+  w.form->mnuKaisekiMode->trigger();
   std::mt19937 random(15);
   std::vector<double> samples;
   for (int n = 0; n < presses; ++n) {
@@ -211,7 +211,7 @@ std::vector<double> analysisSamples(Window& w, Floor& floor, int presses) {
 int firstAnalysis() {
   Window w;
   QTest::qWait(300);
-  w.form->KaisekiMode_Start();
+  w.form->mnuKaisekiMode->trigger();
   std::mt19937 random(15);
   paintPattern(w, random);
   QTest::qWait(50);
