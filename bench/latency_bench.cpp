@@ -2,8 +2,9 @@
 // a control to the end of the repainted frame, against a bare widget that
 // repaints one 32 x 32 picture per press, measured in the same run.
 //
-//   tavi-bench-latency [--presses N] [--processes N]
+//   tavi-bench-latency [--presses N] [--processes N] [--only game|painting|face]
 //
+// --only runs one kind of press and no child processes, for a profiler.
 // Each sample is the press, the release and the event processing that
 // repaints the window; a sample in which no paint reached the widget is an
 // error, so every figure includes a real repaint. The first analysis in a
@@ -235,11 +236,16 @@ void row(const char* what, Figures f, double floorMedian) {
   std::printf("%-34s %10.1f %10.1f %8.2f\n", what, f.median, f.p99, f.median / floorMedian);
 }
 
-int argument(int argc, char** argv, const char* name, int fallback) {
+std::string option(int argc, char** argv, const char* name) {
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string(argv[i]) == name) return std::max(1, std::atoi(argv[i + 1]));
+    if (std::string(argv[i]) == name) return argv[i + 1];
   }
-  return fallback;
+  return {};
+}
+
+int argument(int argc, char** argv, const char* name, int fallback) {
+  const std::string value = option(argc, argv, name);
+  return value.empty() ? fallback : std::max(1, std::atoi(value.c_str()));
 }
 
 }  // namespace
@@ -256,6 +262,13 @@ int main(int argc, char** argv) {
   {
     Window w;
     Floor bare(w.surface().size());
+    const std::string only = option(argc, argv, "--only");
+    if (!only.empty()) {
+      if (only == "game") gameSamples(w, bare, presses);
+      if (only == "painting") paintingSamples(w, bare, presses);
+      if (only == "face") analysisSamples(w, bare, presses);
+      return 0;
+    }
     game = gameSamples(w, bare, presses);
     painting = paintingSamples(w, bare, presses);
     analysis = analysisSamples(w, bare, presses);

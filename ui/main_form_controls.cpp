@@ -4,6 +4,8 @@
 #include "ui/main_form.h"
 #include "art/pictures.h"
 
+#include <QStringList>
+
 namespace ui {
 
 using art::digitPicture;
@@ -146,6 +148,18 @@ void MAIN_FORM::buildControls() {
       label("lblTimer", 0, QRect(1920, 120, 525, 195), kTimerCaption, QStringLiteral("Timer"), windowFont);
   timer.autoSize = true;
   ids.lblTimer = board->add(timer);
+
+  // What an analysis shows, ready before the first one: its numbers and the
+  // counts above the board.
+  QStringList numbers, best, total;
+  for (int n = 0; n <= game::kCells; ++n) {
+    if (n > 0) numbers << QString::number(n);
+    best << QStringLiteral("最低数 %1").arg(n);
+    total << QStringLiteral("回答数 %1").arg(n);
+  }
+  board->prepareCaptions(ids.Answer_Label[0], numbers);
+  board->prepareCaptions(ids.lblCounter, best);
+  board->prepareCaptions(ids.lblTimer, total);
 }
 
 }  // namespace ui

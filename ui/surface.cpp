@@ -6,9 +6,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -26,23 +29,91 @@ int buttonNumber(Qt::MouseButton button) {
 
 }  // namespace
 
-Surface::Surface(QSize clientTwips, QWidget* parent) : QWidget(parent), clientTwips(clientTwips) {
+Surface::Surface(QSize clientTwips, QWidget* parent)
+    : QWidget(parent), clientTwips(clientTwips), dpi(logicalDpiX()), ratio(devicePixelRatioF()) {
   setFixedSize(sizeHint());
 }
 
 QSize Surface::sizeHint() const { return {pixels(clientTwips.width()), pixels(clientTwips.height())}; }
 
-int Surface::pixels(int twips) const {
-  return store::twipsToPixels(twips, logicalDpiX());
+int Surface::pixels(int twips) const { return store::twipsToPixels(twips, dpi); }
+
+bool Surface::event(QEvent* event) {
+  // Asking Qt for the dpi goes through the window and its screen; it is asked
+  // only when the surface may have come to another screen.
+  if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
+    watchScreen();
+    placeAll();
+  }
+  return QWidget::event(event);
 }
 
-QRect Surface::pixelRect(int id) const {
+void Surface::watchScreen() {
+  QScreen* now = screen();
+  if (now == watchedScreen) return;
+  disconnect(dpiWatch);
+  watchedScreen = now;
+  if (now) dpiWatch = connect(now, &QScreen::logicalDotsPerInchChanged, this, &Surface::placeAll);
+}
+
+void Surface::placeAll() {
+  const double now = logicalDpiX();
+  const qreal nowRatio = devicePixelRatioF();
+  if (now == dpi && nowRatio == ratio) return;
+  dpi = now;
+  ratio = nowRatio;
+  captionTexts.clear();
+  for (int id = 0; id < static_cast<int>(controls.size()); ++id) place(id);
+  update();
+}
+
+QRect Surface::pixelsOf(const QRect& r) const {
   // Each edge is rounded on its own, so controls that overlap by a strip of
   // twips overlap by the same pixels whatever the resolution.
-  const QRect& r = controls[id].twips;
-  const int left = pixels(r.x());
-  const int top = pixels(r.y());
-  return QRect(QPoint(left, top), QPoint(pixels(r.x() + r.width()) - 1, pixels(r.y() + r.height()) - 1));
+  return QRect(QPoint(pixels(r.x()), pixels(r.y())),
+               QPoint(pixels(r.x() + r.width()) - 1, pixels(r.y() + r.height()) - 1));
+}
+
+void Surface::place(int id) {
+  const Control& c = controls[id];
+  Place& p = places[id];
+  p.pixels = pixelsOf(c.twips);
+  p.shown = c.picture ? &scaled(*c.picture, p.pixels.size()) : nullptr;
+  if (c.kind == ControlKind::Label) layOutCaption(id);
+}
+
+void Surface::layOutCaption(int id) {
+  places[id].text = &captionText(controls[id], places[id].pixels.size());
+}
+
+const CaptionText& Surface::captionText(const Control& label, QSize size) {
+  CaptionKey key{label.caption, label.font, static_cast<int>(label.alignment), size.width(), size.height()};
+  auto found = captionTexts.find(key);
+  if (found == captionTexts.end()) {
+    found = captionTexts.try_emplace(std::move(key), label.caption, label.font, label.alignment, size, *this).first;
+  }
+  return found->second;
+}
+
+void Surface::prepareCaptions(int id, const QStringList& captions) {
+  for (const QString& caption : captions) captionsToPrepare.emplace_back(id, caption);
+}
+
+void Surface::prepareNow() {
+  // Drawing each once loads the glyphs, which the first number shown would
+  // otherwise wait for.
+  QImage scratch(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  scratch.setDevicePixelRatio(ratio);
+  scratch.fill(Qt::white);
+  QPainter painter(&scratch);
+  for (auto& [id, caption] : std::exchange(captionsToPrepare, {})) {
+    Control label = controls[id];
+    label.caption = caption;
+    if (label.autoSize) fitCaption(label);
+    const QRect place = pixelsOf(label.twips);
+    painter.setFont(label.font);
+    captionText(label, place.size()).draw(painter, place);
+  }
 }
 
 int Surface::add(Control control) {
@@ -50,6 +121,8 @@ int Surface::add(Control control) {
   ids[{control.name, control.index}] = id;
   if (control.kind == ControlKind::Label && control.autoSize) fitCaption(control);
   controls.push_back(std::move(control));
+  places.emplace_back();
+  place(id);
   // Equal ranks keep the order they were added in: a later element of an
   // array lies over an earlier one where neighbours overlap.
   const auto place = std::upper_bound(drawingOrder.begin(), drawingOrder.end(), controls[id].rank,
@@ -84,19 +157,25 @@ void Surface::setCaption(int id, const QString& caption) {
   if (c.caption == caption) return;
   const QRect before = pixelRect(id);
   c.caption = caption;
-  if (c.autoSize) fitCaption(c);
+  if (c.autoSize) {
+    fitCaption(c);
+    place(id);
+  } else {
+    layOutCaption(id);
+  }
   if (c.visible) update(before.united(pixelRect(id)));
   emit controlChanged(id);
 }
 
 void Surface::setPicture(int id, const QImage* picture) {
   controls[id].picture = picture;
+  place(id);
   if (controls[id].visible) update(pixelRect(id));
 }
 
 void Surface::fitCaption(Control& label) {
   const QFontMetrics metrics(label.font, this);
-  const double perPixel = store::pixelsToTwips(1, logicalDpiX());
+  const double perPixel = store::pixelsToTwips(1, dpi);
   const int width = label.caption.isEmpty() ? 0 : metrics.horizontalAdvance(label.caption);
   label.twips.setSize(QSize(static_cast<int>(std::ceil(width * perPixel)),
                             static_cast<int>(std::ceil(metrics.height() * perPixel))));
@@ -118,14 +197,20 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
+  if (!painted) {
+    painted = true;
+    // After this frame is on the screen: start-up does not wait for it.
+    if (!captionsToPrepare.empty()) QTimer::singleShot(0, this, &Surface::prepareNow);
+  }
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());
   for (int id : drawingOrder) {
     const Control& c = controls[id];
-    const QRect place = pixelRect(id);
+    const Place& p = places[id];
+    const QRect place = p.pixels;
     if (!c.visible || !event->region().intersects(place)) continue;
     if (c.kind == ControlKind::Picture) {
-      if (c.picture) painter.drawImage(place.topLeft(), scaled(*c.picture, place.size()));
+      if (p.shown) painter.drawImage(place.topLeft(), *p.shown);
       continue;
     }
     painter.setFont(c.font);
@@ -136,12 +221,12 @@ void Surface::paintEvent(QPaintEvent* event) {
       // under nearly black text. A style's pale disabled grey alone vanishes on
       // the cyan key tops, and mid grey on the red ones.
       painter.setPen(palette().color(QPalette::Light));
-      painter.drawText(place.translated(1, 1), static_cast<int>(c.alignment), c.caption);
+      p.text->draw(painter, place.translated(1, 1));
       painter.setPen(QColor(32, 32, 32));
     } else {
       painter.setPen(palette().color(c.colourGroup, QPalette::WindowText));
     }
-    painter.drawText(place, static_cast<int>(c.alignment), c.caption);
+    p.text->draw(painter, place);
     painter.restore();
   }
 }
