@@ -32,6 +32,8 @@ int buttonNumber(Qt::MouseButton button) {
 Surface::Surface(QSize clientTwips, QWidget* parent)
     : QWidget(parent), clientTwips(clientTwips), dpi(logicalDpiX()), ratio(devicePixelRatioF()) {
   setFixedSize(sizeHint());
+  // Every paint fills what it repaints, so nothing beneath is painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize Surface::sizeHint() const { return {pixels(clientTwips.width()), pixels(clientTwips.height())}; }
@@ -192,7 +194,17 @@ int Surface::controlAt(QPoint pixel) const {
 
 const QImage& Surface::scaled(const QImage& picture, QSize size) const {
   auto& image = scaledPictures[{&picture, size.width(), size.height()}];
-  if (image.isNull()) image = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (image.isNull()) {
+    image = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Kept in the form the painter copies fastest, to the same pixels: a
+    // picture without a see-through pixel needs no blending at all.
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width() && opaque; ++x) opaque = qAlpha(row[x]) == 255;
+    }
+    image = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  }
   return image;
 }
 
