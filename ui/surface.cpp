@@ -148,8 +148,16 @@ void Surface::setControlVisible(int id, bool visible) {
   Control& c = controls[id];
   if (c.visible == visible) return;
   c.visible = visible;
-  update(pixelRect(id));
+  repaintLater(pixelRect(id));
   emit controlChanged(id);
+}
+
+void Surface::repaintLater(QRect place) {
+  // A cell shown in another picture hides one and shows the other at the
+  // same place: the second would only add the same rectangle again.
+  if (place == lastRepaint) return;
+  lastRepaint = place;
+  update(place);
 }
 
 void Surface::setControlEnabled(int id, bool enabled) { controls[id].enabled = enabled; }
@@ -165,14 +173,14 @@ void Surface::setCaption(int id, const QString& caption) {
   } else {
     layOutCaption(id);
   }
-  if (c.visible) update(before.united(pixelRect(id)));
+  if (c.visible) repaintLater(before.united(pixelRect(id)));
   emit controlChanged(id);
 }
 
 void Surface::setPicture(int id, const QImage* picture) {
   controls[id].picture = picture;
   place(id);
-  if (controls[id].visible) update(pixelRect(id));
+  if (controls[id].visible) repaintLater(pixelRect(id));
 }
 
 void Surface::fitCaption(Control& label) {
@@ -209,6 +217,7 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
+  lastRepaint = QRect();
   if (!painted) {
     painted = true;
     // After this frame is on the screen: start-up does not wait for it.

@@ -103,6 +103,7 @@ class Surface : public QWidget {
   void placeAll();
   void place(int id);
   QRect pixelsOf(const QRect& twips) const;
+  void repaintLater(QRect place);
   void layOutCaption(int id);
   const CaptionText& captionText(const Control& label, QSize size);
   void prepareNow();
@@ -120,6 +121,7 @@ class Surface : public QWidget {
   std::map<CaptionKey, CaptionText> captionTexts;
   std::vector<std::pair<int, QString>> captionsToPrepare;
   bool painted = false;
+  QRect lastRepaint;  // asked for since the last paint
   std::vector<int> drawingOrder;  // ids, lowest rank first
   std::map<std::pair<QString, int>, int> ids;
   // The pictures already scaled to their controls' pixel sizes, so that a
