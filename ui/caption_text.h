@@ -16,15 +16,16 @@ namespace ui {
 
 class CaptionText {
  public:
-  // Lays the caption out as it would be drawn on widget.
-  CaptionText(const QString& caption, const QFont& font, Qt::Alignment alignment, QSize size,
+  // Lays the caption out as it would be drawn on widget; an engraved caption
+  // is also drawn one pixel down and right under the same clip.
+  CaptionText(const QString& caption, const QFont& font, Qt::Alignment alignment, QSize size, bool engraved,
               const QWidget& widget);
   // Draws it at place in the painter's pen; the painter's font is the label's.
   void draw(QPainter& painter, QRect place) const;
 
  private:
   // Whether the laid-out text gives drawText's very pixels at size.
-  bool drawsAsDrawText(QSize size, qreal devicePixelRatio) const;
+  bool drawsAsDrawText(QSize size, bool engraved, qreal devicePixelRatio) const;
   void drawText(QPainter& painter, QRect place) const;
 
   QString caption;

@@ -65,6 +65,7 @@ void Surface::placeAll() {
   dpi = now;
   ratio = nowRatio;
   captionTexts.clear();
+  fittedSizes.clear();
   for (int id = 0; id < static_cast<int>(controls.size()); ++id) place(id);
   update();
 }
@@ -89,10 +90,14 @@ void Surface::layOutCaption(int id) {
 }
 
 const CaptionText& Surface::captionText(const Control& label, QSize size) {
-  CaptionKey key{label.caption, label.font, static_cast<int>(label.alignment), size.width(), size.height()};
+  const bool engraved = label.colourGroup == QPalette::Disabled;
+  CaptionKey key{label.caption, label.font, static_cast<int>(label.alignment), size.width(), size.height(),
+                 engraved};
   auto found = captionTexts.find(key);
   if (found == captionTexts.end()) {
-    found = captionTexts.try_emplace(std::move(key), label.caption, label.font, label.alignment, size, *this).first;
+    found = captionTexts
+                .try_emplace(std::move(key), label.caption, label.font, label.alignment, size, engraved, *this)
+                .first;
   }
   return found->second;
 }
@@ -184,11 +189,17 @@ void Surface::setPicture(int id, const QImage* picture) {
 }
 
 void Surface::fitCaption(Control& label) {
+  auto& fitted = fittedSizes[{label.caption, label.font}];
+  if (fitted.isValid()) {
+    label.twips.setSize(fitted);
+    return;
+  }
   const QFontMetrics metrics(label.font, this);
   const double perPixel = store::pixelsToTwips(1, dpi);
   const int width = label.caption.isEmpty() ? 0 : metrics.horizontalAdvance(label.caption);
   label.twips.setSize(QSize(static_cast<int>(std::ceil(width * perPixel)),
                             static_cast<int>(std::ceil(metrics.height() * perPixel))));
+  fitted = label.twips.size();
 }
 
 int Surface::controlAt(QPoint pixel) const {

@@ -95,7 +95,8 @@ class Surface : public QWidget {
     const QImage* shown = nullptr;  // the picture scaled to pixels' size
     const CaptionText* text = nullptr;  // labels only
   };
-  using CaptionKey = std::tuple<QString, QFont, int, int, int>;  // caption, font, alignment, size
+  // Caption, font, alignment, size, engraved.
+  using CaptionKey = std::tuple<QString, QFont, int, int, int, bool>;
 
   void fitCaption(Control& label);
   const QImage& scaled(const QImage& picture, QSize size) const;
@@ -119,6 +120,7 @@ class Surface : public QWidget {
   std::vector<Place> places;  // by id
   // Every caption laid out so far, shared by labels of one font and size.
   std::map<CaptionKey, CaptionText> captionTexts;
+  std::map<std::pair<QString, QFont>, QSize> fittedSizes;  // in twips, by caption and font
   std::vector<std::pair<int, QString>> captionsToPrepare;
   bool painted = false;
   QRect lastRepaint;  // asked for since the last paint
