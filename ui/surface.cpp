@@ -106,7 +106,8 @@ void Surface::prepareCaptions(int id, const QStringList& captions) {
   for (const QString& caption : captions) captionsToPrepare.emplace_back(id, caption);
 }
 
-void Surface::prepareNow() {
+void Surface::prepareCaptionsNow() {
+  if (captionsToPrepare.empty()) return;
   // Drawing each once loads the glyphs, which the first number shown would
   // otherwise wait for.
   QImage scratch(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -231,8 +232,9 @@ void Surface::paintEvent(QPaintEvent* event) {
   lastRepaint = QRect();
   if (!painted) {
     painted = true;
-    // After this frame is on the screen: start-up does not wait for it.
-    if (!captionsToPrepare.empty()) QTimer::singleShot(0, this, &Surface::prepareNow);
+    // A little after this frame is on the screen: neither start-up's time
+    // nor its memory waits for it, and no player reaches an analysis sooner.
+    if (!captionsToPrepare.empty()) QTimer::singleShot(kPrepareDelayMs, this, &Surface::prepareCaptionsNow);
   }
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());

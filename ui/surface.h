@@ -47,6 +47,7 @@ class Surface : public QWidget {
 
  public:
   static constexpr int kNone = -1;
+  static constexpr int kPrepareDelayMs = 200;
 
   Surface(QSize clientTwips, QWidget* parent = nullptr);
 
@@ -61,9 +62,10 @@ class Surface : public QWidget {
   void setCaption(int id, const QString& caption);
   void setPicture(int id, const QImage* picture);
   // Lays out the captions a label will show and draws each once off screen,
-  // soon after the first paint, so that the first time one is shown costs no
-  // more than any later time.
+  // soon after the first paint or at prepareCaptionsNow, whichever comes
+  // first, so that the first time one is shown costs no more than later times.
   void prepareCaptions(int id, const QStringList& captions);
+  void prepareCaptionsNow();
 
   // The topmost shown, enabled picture under a point in pixels, or kNone.
   int controlAt(QPoint pixel) const;
@@ -107,7 +109,6 @@ class Surface : public QWidget {
   void repaintLater(QRect place);
   void layOutCaption(int id);
   const CaptionText& captionText(const Control& label, QSize size);
-  void prepareNow();
   // Follows the dpi of the screen the surface is on now.
   void watchScreen();
 
