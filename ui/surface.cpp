@@ -215,13 +215,15 @@ int Surface::controlAt(QPoint pixel) const {
 const QImage& Surface::scaled(const QImage& picture, QSize size) const {
   auto& image = scaledPictures[{&picture, size.width(), size.height()}];
   if (image.isNull()) {
-    image = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // At its stored size a picture needs no scaling.
+    image = picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Kept in the form the painter copies fastest, to the same pixels: a
     // picture without a see-through pixel needs no blending at all.
     bool opaque = true;
+    const int width = image.width();
     for (int y = 0; y < image.height() && opaque; ++y) {
       const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < image.width() && opaque; ++x) opaque = qAlpha(row[x]) == 255;
+      for (int x = 0; x < width && opaque; ++x) opaque = qAlpha(row[x]) == 255;
     }
     image = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   }
