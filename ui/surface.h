@@ -83,7 +83,6 @@ class Surface : public QWidget {
   // A control was shown, hidden or given a new caption.
   void controlChanged(int id);
 
-
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
