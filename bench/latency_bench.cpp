@@ -49,12 +49,11 @@ class PaintCounter : public QObject {
 };
 
 // The floor: a bare widget of the window's size that swaps one 32 x 32
-// picture on every press and repaints just that picture.
+// picture on every press and repaints just that picture, kept in the
+// painter's fastest form as the window keeps its own.
 class BareTarget : public QWidget {
  public:
-  explicit BareTarget(QSize size)
-      : blue(art::picture(art::Picture::CellBlueRaised).scaled(32, 32)),
-        red(art::picture(art::Picture::CellRedRaised).scaled(32, 32)) {
+  explicit BareTarget(QSize size) : blue(fastest(art::Picture::CellBlueRaised)), red(fastest(art::Picture::CellRedRaised)) {
     setFixedSize(size);
   }
 
@@ -69,6 +68,10 @@ class BareTarget : public QWidget {
   }
 
  private:
+  static QImage fastest(art::Picture which) {
+    return art::picture(which).scaled(32, 32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+
   QImage blue, red;
   bool showRed = false;
 };

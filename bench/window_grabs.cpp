@@ -7,11 +7,13 @@
 // Run it from a build before the change, then --against from the build after,
 // once as it is and once with QT_SCALE_FACTOR=2 for a device pixel ratio of 2
 // (a grab names its ratio). The comparison exits with 1 when any pixel of any
-// state differs.
+// state differs, or when what the screen holds after the state's partial
+// repaints is not what a whole repaint draws.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,10 +114,24 @@ const std::vector<State>& states() {
   return all;
 }
 
-QImage grab(const State& state) {
+// The window painted whole. What the screen holds after the state's own,
+// partial repaints must be the same, or a repaint left something behind.
+QImage grab(const State& state, int& stale) {
   Window w;
+  w.form->show();
+  QCoreApplication::processEvents();
   state.second(w);
-  return w.form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  QCoreApplication::processEvents();
+  const QImage whole = w.form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  QImage onScreen = w.form->screen()->grabWindow(w.form->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+  onScreen.setDevicePixelRatio(whole.devicePixelRatio());
+  // Offscreen, a screen grab comes in device-independent pixels only, so at
+  // a higher ratio there is nothing to compare it with.
+  if (onScreen.size() == whole.size() && onScreen != whole) {
+    std::printf("%-18s the screen differs from a whole repaint\n", state.first);
+    ++stale;
+  }
+  return whole;
 }
 
 QString fileName(const QDir& dir, const char* state, double ratio) {
@@ -135,7 +151,7 @@ int main(int argc, char** argv) {
   const QDir dir(QString::fromLocal8Bit(argv[argc - 1]));
   int differing = 0;
   for (const State& state : states()) {
-    const QImage now = grab(state);
+    const QImage now = grab(state, differing);
     const QString file = fileName(dir, state.first, now.devicePixelRatio());
     if (!compare) {
       if (!now.save(file)) {

@@ -238,13 +238,19 @@ void Surface::paintEvent(QPaintEvent* event) {
     // nor its memory waits for it, and no player reaches an analysis sooner.
     if (!captionsToPrepare.empty()) QTimer::singleShot(kPrepareDelayMs, this, &Surface::prepareCaptionsNow);
   }
+  const QRegion& region = event->region();
+  inPaint.clear();
+  for (int id : drawingOrder) {
+    if (controls[id].visible && region.intersects(places[id].pixels)) inPaint.push_back(id);
+  }
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());
-  for (int id : drawingOrder) {
+  for (std::size_t k = 0; k < inPaint.size(); ++k) {
+    const int id = inPaint[k];
     const Control& c = controls[id];
     const Place& p = places[id];
     const QRect place = p.pixels;
-    if (!c.visible || !event->region().intersects(place)) continue;
+    if (hiddenAbove(k, region)) continue;
     if (c.kind == ControlKind::Picture) {
       if (p.shown) painter.drawImage(place.topLeft(), *p.shown);
       continue;
@@ -265,6 +271,23 @@ void Surface::paintEvent(QPaintEvent* event) {
     p.text->draw(painter, place);
     painter.restore();
   }
+}
+
+bool Surface::hiddenAbove(std::size_t k, const QRegion& region) const {
+  // Neighbouring cells overlap by a strip: a press repaints the strips of
+  // the cells around it, which mostly lie under a picture drawn later.
+  const QRect place = places[inPaint[k]].pixels;
+  for (const QRect& r : region) {
+    const QRect part = place & r;
+    if (part.isEmpty()) continue;
+    bool covered = false;
+    for (std::size_t j = k + 1; j < inPaint.size() && !covered; ++j) {
+      const Place& above = places[inPaint[j]];
+      covered = above.shown && above.shown->format() == QImage::Format_RGB32 && above.pixels.contains(part);
+    }
+    if (!covered) return false;
+  }
+  return true;
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {

@@ -107,6 +107,9 @@ class Surface : public QWidget {
   void place(int id);
   QRect pixelsOf(const QRect& twips) const;
   void repaintLater(QRect place);
+  // Whether what the region shows of inPaint[k] is covered by an opaque
+  // picture drawn after it.
+  bool hiddenAbove(std::size_t k, const QRegion& region) const;
   void layOutCaption(int id);
   const CaptionText& captionText(const Control& label, QSize size);
   // Follows the dpi of the screen the surface is on now.
@@ -125,6 +128,7 @@ class Surface : public QWidget {
   std::vector<std::pair<int, QString>> captionsToPrepare;
   bool painted = false;
   QRect lastRepaint;  // asked for since the last paint
+  std::vector<int> inPaint;  // the shown controls a paint reaches, in drawing order
   std::vector<int> drawingOrder;  // ids, lowest rank first
   std::map<std::pair<QString, int>, int> ids;
   // The pictures already scaled to their controls' pixel sizes, so that a
