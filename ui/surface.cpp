@@ -81,7 +81,7 @@ void Surface::place(int id) {
   const Control& c = controls[id];
   Place& p = places[id];
   p.pixels = pixelsOf(c.twips);
-  p.shown = c.picture ? &scaled(*c.picture, p.pixels.size()) : nullptr;
+  p.shown = nullptr;  // scaled at the first paint that shows it
   if (c.kind == ControlKind::Label) layOutCaption(id);
 }
 
@@ -241,7 +241,11 @@ void Surface::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
   inPaint.clear();
   for (int id : drawingOrder) {
-    if (controls[id].visible && region.intersects(places[id].pixels)) inPaint.push_back(id);
+    const Control& c = controls[id];
+    Place& p = places[id];
+    if (!c.visible || !region.intersects(p.pixels)) continue;
+    if (c.picture && !p.shown) p.shown = &scaled(*c.picture, p.pixels.size());
+    inPaint.push_back(id);
   }
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());

@@ -94,7 +94,7 @@ class Surface : public QWidget {
   // the control's picture or its caption.
   struct Place {
     QRect pixels;
-    const QImage* shown = nullptr;  // the picture scaled to pixels' size
+    const QImage* shown = nullptr;  // the picture scaled to pixels' size, once painted
     const CaptionText* text = nullptr;  // labels only
   };
   // Caption, font, alignment, size, engraved.
