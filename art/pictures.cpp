@@ -90,7 +90,11 @@ QImage programIconImage(int size) {
 
 QIcon programIcon() {
   QIcon icon;
-  for (int size : kProgramIconSizes) icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
+  // Kept as drawn, not premultiplied: the window system takes the sizes
+  // unpremultiplied, so they reach it without a converted copy of each.
+  for (int size : kProgramIconSizes) {
+    icon.addPixmap(QPixmap::fromImage(programIconImage(size), Qt::NoFormatConversion));
+  }
   return icon;
 }
 
