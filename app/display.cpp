@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +135,10 @@ std::optional<int> prepareDisplay(int argc, char** argv) {
     return 1;
   }
   if (!choice.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", choice.platform.toLatin1());
+  // A display that takes the connection and drops it must end in the one
+  // line below, not in a SIGPIPE while the X library writes to it; a display
+  // lost later is reported by the X library as a broken connection.
+  std::signal(SIGPIPE, SIG_IGN);
   qtHandler = qInstallMessageHandler(replaceFatal);
   return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include <QPixmap>
 
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "art/pictures_draw.h"
 
@@ -63,21 +65,36 @@ const QImage& picture(Picture which) {
 QString pictureName(Picture which) { return QString::fromLatin1(kEntries[static_cast<int>(which)].name); }
 
 QImage programIconImage(int size) {
-  const QImage& icon = picture(Picture::Icon);
+  const QImage icon = picture(Picture::Icon).convertToFormat(QImage::Format_ARGB32);
   QImage scaled(size, size, QImage::Format_ARGB32);
   // Nearest neighbour, sampling from each target pixel's top-left corner:
   // halving keeps the even rows and columns, which hold both white frame lines.
+  // A row is built once from its source row and copied while the source row
+  // stays the same.
+  std::vector<int> column(static_cast<std::size_t>(size));
+  for (int x = 0; x < size; ++x) column[static_cast<std::size_t>(x)] = x * icon.width() / size;
+  int lastSource = -1;
   for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      scaled.setPixel(x, y, icon.pixel(x * icon.width() / size, y * icon.height() / size));
+    auto* row = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+    const int source = y * icon.height() / size;
+    if (source == lastSource) {
+      std::memcpy(row, scaled.constScanLine(y - 1), static_cast<std::size_t>(size) * sizeof(QRgb));
+      continue;
     }
+    const auto* from = reinterpret_cast<const QRgb*>(icon.constScanLine(source));
+    for (int x = 0; x < size; ++x) row[x] = from[column[static_cast<std::size_t>(x)]];
+    lastSource = source;
   }
   return scaled;
 }
 
 QIcon programIcon() {
   QIcon icon;
-  for (int size : kProgramIconSizes) icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
+  // Kept as drawn, not premultiplied: the window system takes the sizes
+  // unpremultiplied, so they reach it without a converted copy of each.
+  for (int size : kProgramIconSizes) {
+    icon.addPixmap(QPixmap::fromImage(programIconImage(size), Qt::NoFormatConversion));
+  }
   return icon;
 }
 

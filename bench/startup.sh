@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from process start to the first painted frame of
-# the main window, and peak memory, each over repeated runs on a private X
-# server, for the game and for a bare Qt window as the floor.
+# Start-up benchmark: time from the launch to the first painted frame of the
+# main window (stamped inside the process when that frame is done), time to
+# the process's end, and peak memory, each as the median over repeated runs on
+# a private X server, for the game and for a bare Qt window as the floor.
 # usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,27 +29,38 @@ done
 export XDG_CONFIG_HOME=$work/config
 unset QT_QPA_PLATFORM
 
-# Prints "median_ms peak_kib" for one probe.
-measure() {
-  local probe=$1 times=() peaks=() start end
-  "$probe" >/dev/null 2>&1  # warm the file cache
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    /usr/bin/time -f %M -o "$work/rss" "$probe" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-    peaks+=($(cat "$work/rss"))
-  done
-  local median_us peak
-  median_us=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
-  peak=$(printf '%s\n' "${peaks[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
-  echo "$((median_us / 1000)).$(((median_us % 1000) / 100)) $peak"
+median() { sort -n | sed -n "$(((runs + 1) / 2))p"; }
+ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
+
+# Prints "paint_ms exit_ms peak_kib", each a median, for one probe. The two
+# probes take turns run by run, so both see the same load on the machine.
+: >"$work/times"
+run_once() {
+  local name=$1 probe=$2 start end paint
+  start=$(date +%s%N)
+  /usr/bin/time -f %M -o "$work/rss" "$probe" >"$work/out" 2>/dev/null
+  end=$(date +%s%N)
+  paint=$(awk '$1 == "first_paint_ns" { print $2 }' "$work/out")
+  [[ -n $paint ]] || { echo "startup: $probe printed no first paint" >&2; exit 2; }
+  echo "$name $(((paint - start) / 1000)) $(((end - start) / 1000)) $(cat "$work/rss")" >>"$work/times"
+}
+"$game" >/dev/null 2>&1; "$floor" >/dev/null 2>&1  # warm the file cache
+for _ in $(seq "$runs"); do
+  run_once game "$game"
+  run_once floor "$floor"
+done
+figures() {
+  local name=$1
+  echo "$(ms "$(awk -v n="$name" '$1 == n { print $2 }' "$work/times" | median)")" \
+    "$(ms "$(awk -v n="$name" '$1 == n { print $3 }' "$work/times" | median)")" \
+    "$(awk -v n="$name" '$1 == n { print $4 }' "$work/times" | median)"
 }
 
-read -r game_ms game_kib < <(measure "$game")
-read -r floor_ms floor_kib < <(measure "$floor")
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-printf '%-28s %12s %16s\n' "" "first paint" "peak memory"
-printf '%-28s %9s ms %12s KiB\n' "tavi" "$game_ms" "$game_kib"
-printf '%-28s %9s ms %12s KiB\n' "bare Qt window (floor)" "$floor_ms" "$floor_kib"
-printf '%-28s %12s %16s\n' "ratio" "$(ratio "$game_ms" "$floor_ms")" "$(ratio "$game_kib" "$floor_kib")"
+read -r game_paint game_exit game_kib < <(figures game)
+read -r floor_paint floor_exit floor_kib < <(figures floor)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+printf '%-24s %14s %14s %16s\n' "median of $runs runs" "first paint" "process end" "peak memory"
+printf '%-24s %11s ms %11s ms %12s KiB\n' "tavi" "$game_paint" "$game_exit" "$game_kib"
+printf '%-24s %11s ms %11s ms %12s KiB\n' "bare Qt window (floor)" "$floor_paint" "$floor_exit" "$floor_kib"
+printf '%-24s %14s %14s %16s\n' "ratio" "$(ratio "$game_paint" "$floor_paint")" \
+  "$(ratio "$game_exit" "$floor_exit")" "$(ratio "$game_kib" "$floor_kib")"

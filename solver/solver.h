@@ -6,27 +6,14 @@
 #include <cstdint>
 
 #include "game/board.h"
+#include "solver/constraint_rows.h"
 
 namespace solver {
 
-// A set of cells: bit i stands for cell i, bits 0..24 only.
-using Press_Set = std::int32_t;
-
-constexpr int kRows = 16;      // rows per cell at most (an inner cell)
-constexpr int kAnswers = 99;   // room in the solution list
+constexpr int kAnswers = 99;  // room in the solution list
 
 // One entry per cell: 0 = press this cell, -1 = do not.
 using Press_Pattern = std::array<std::int16_t, game::kCells>;
-
-// Per row and cell: -1 no condition, 0 not pressed, 1 pressed.
-using Work_Grid = std::array<std::array<std::int8_t, game::kCells>, kRows>;
-
-// 1 or 0 for bit i of set when mask has bit i, -1 when it has not.
-int Target_Bit(Press_Set set, Press_Set mask, int i);
-
-// Writes every press assignment of cell N's cross that leaves cell N blue
-// for target bit M into a grid of -1, and returns the last row written.
-int Cell_Rows(int M, int N, Work_Grid& grid);
 
 // The analysis as one value: its fixed tables, the walk's state and the
 // ranked results. Nothing is allocated while it works.

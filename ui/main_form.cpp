@@ -8,6 +8,7 @@
 
 #include "art/fonts.h"
 #include "art/pictures.h"
+#include "ui/analysis_captions.h"
 #include "ui/surface_accessible.h"
 
 namespace ui {
@@ -176,10 +177,9 @@ void MAIN_FORM::Answer_Number(const solver::Press_Pattern& pattern) {
   }
 }
 
-// Each number after its word and one space: 最低数 11, 回答数 4.
 void MAIN_FORM::Result_Show(int fewestPresses, int answers) {
-  board->setCaption(ids.lblCounter, QStringLiteral("最低数 %1").arg(fewestPresses));
-  board->setCaption(ids.lblTimer, QStringLiteral("回答数 %1").arg(answers));
+  board->setCaption(ids.lblCounter, fewestPressesCaption(fewestPresses));
+  board->setCaption(ids.lblTimer, answerCountCaption(answers));
 }
 
 void MAIN_FORM::Result_Clear() {

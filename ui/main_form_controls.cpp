@@ -1,8 +1,12 @@
 // The window's definition: every control with its place, size, initial state
 // and picture, and the order in which overlapping controls are drawn.
-#include "art/fonts.h"
 #include "ui/main_form.h"
+
+#include "art/fonts.h"
 #include "art/pictures.h"
+#include "ui/analysis_captions.h"
+
+#include <QStringList>
 
 namespace ui {
 
@@ -146,6 +150,18 @@ void MAIN_FORM::buildControls() {
       label("lblTimer", 0, QRect(1920, 120, 525, 195), kTimerCaption, QStringLiteral("Timer"), windowFont);
   timer.autoSize = true;
   ids.lblTimer = board->add(timer);
+
+  // What an analysis shows, ready before the first one: its numbers and the
+  // counts above the board.
+  QStringList numbers, best, total;
+  for (int n = 0; n <= game::kCells; ++n) {
+    if (n > 0) numbers << QString::number(n);
+    best << fewestPressesCaption(n);
+    total << answerCountCaption(n);
+  }
+  board->prepareCaptions(ids.Answer_Label[0], numbers);
+  board->prepareCaptions(ids.lblCounter, best);
+  board->prepareCaptions(ids.lblTimer, total);
 }
 
 }  // namespace ui

@@ -93,6 +93,7 @@ void MAIN_FORM::GameMode_Start() {
 }
 
 void MAIN_FORM::KaisekiMode_Start() {
+  board->prepareCaptionsNow();  // what an analysis shows, should it come before the surface got to it
   Undo_MENU->setVisible(false);
   START_MENU->setVisible(false);
   RETRY_MENU->setVisible(false);

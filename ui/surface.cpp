@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -27,23 +29,99 @@ int buttonNumber(Qt::MouseButton button) {
 
 }  // namespace
 
-Surface::Surface(QSize clientTwips, QWidget* parent) : QWidget(parent), clientTwips(clientTwips) {
+Surface::Surface(QSize clientTwips, QWidget* parent)
+    : QWidget(parent), clientTwips(clientTwips), dpi(logicalDpiX()), ratio(devicePixelRatioF()) {
   setFixedSize(sizeHint());
+  // Every paint fills what it repaints, so nothing beneath is painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QSize Surface::sizeHint() const { return {pixels(clientTwips.width()), pixels(clientTwips.height())}; }
 
-int Surface::pixels(int twips) const {
-  return store::twipsToPixels(twips, logicalDpiX());
+int Surface::pixels(int twips) const { return store::twipsToPixels(twips, dpi); }
+
+bool Surface::event(QEvent* event) {
+  // Asking Qt for the dpi goes through the window and its screen; it is asked
+  // only when the surface may have come to another screen.
+  if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
+    watchScreen();
+    placeAll();
+  }
+  return QWidget::event(event);
 }
 
-QRect Surface::pixelRect(int id) const {
+void Surface::watchScreen() {
+  QScreen* now = screen();
+  if (now == watchedScreen) return;
+  disconnect(dpiWatch);
+  watchedScreen = now;
+  if (now) dpiWatch = connect(now, &QScreen::logicalDotsPerInchChanged, this, &Surface::placeAll);
+}
+
+void Surface::placeAll() {
+  const double now = logicalDpiX();
+  const qreal nowRatio = devicePixelRatioF();
+  if (now == dpi && nowRatio == ratio) return;
+  dpi = now;
+  ratio = nowRatio;
+  captionTexts.clear();
+  fittedSizes.clear();
+  for (int id = 0; id < static_cast<int>(controls.size()); ++id) place(id);
+  update();
+}
+
+QRect Surface::pixelsOf(const QRect& r) const {
   // Each edge is rounded on its own, so controls that overlap by a strip of
   // twips overlap by the same pixels whatever the resolution.
-  const QRect& r = controls[id].twips;
-  const int left = pixels(r.x());
-  const int top = pixels(r.y());
-  return QRect(QPoint(left, top), QPoint(pixels(r.x() + r.width()) - 1, pixels(r.y() + r.height()) - 1));
+  return QRect(QPoint(pixels(r.x()), pixels(r.y())),
+               QPoint(pixels(r.x() + r.width()) - 1, pixels(r.y() + r.height()) - 1));
+}
+
+void Surface::place(int id) {
+  const Control& c = controls[id];
+  Place& p = places[id];
+  p.pixels = pixelsOf(c.twips);
+  p.shown = nullptr;  // scaled at the first paint that shows it
+  if (c.kind == ControlKind::Label) layOutCaption(id);
+}
+
+void Surface::layOutCaption(int id) {
+  places[id].text = &captionText(controls[id], places[id].pixels.size());
+}
+
+const CaptionText& Surface::captionText(const Control& label, QSize size) {
+  const bool engraved = label.colourGroup == QPalette::Disabled;
+  CaptionKey key{label.caption, label.font, static_cast<int>(label.alignment), size.width(), size.height(),
+                 engraved};
+  auto found = captionTexts.find(key);
+  if (found == captionTexts.end()) {
+    found = captionTexts
+                .try_emplace(std::move(key), label.caption, label.font, label.alignment, size, engraved, *this)
+                .first;
+  }
+  return found->second;
+}
+
+void Surface::prepareCaptions(int id, const QStringList& captions) {
+  for (const QString& caption : captions) captionsToPrepare.emplace_back(id, caption);
+}
+
+void Surface::prepareCaptionsNow() {
+  if (captionsToPrepare.empty()) return;
+  // Drawing each once loads the glyphs, which the first number shown would
+  // otherwise wait for.
+  QImage scratch(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  scratch.setDevicePixelRatio(ratio);
+  scratch.fill(Qt::white);
+  QPainter painter(&scratch);
+  for (auto& [id, caption] : std::exchange(captionsToPrepare, {})) {
+    Control label = controls[id];
+    label.caption = caption;
+    if (label.autoSize) fitCaption(label);
+    const QRect place = pixelsOf(label.twips);
+    painter.setFont(label.font);
+    captionText(label, place.size()).draw(painter, place);
+  }
 }
 
 int Surface::add(Control control) {
@@ -51,6 +129,8 @@ int Surface::add(Control control) {
   ids[{control.name, control.index}] = id;
   if (control.kind == ControlKind::Label && control.autoSize) fitCaption(control);
   controls.push_back(std::move(control));
+  places.emplace_back();
+  place(id);
   // Equal ranks keep the order they were added in: a later element of an
   // array lies over an earlier one where neighbours overlap.
   const auto place = std::upper_bound(drawingOrder.begin(), drawingOrder.end(), controls[id].rank,
@@ -74,8 +154,16 @@ void Surface::setControlVisible(int id, bool visible) {
   Control& c = controls[id];
   if (c.visible == visible) return;
   c.visible = visible;
-  update(pixelRect(id));
+  repaintLater(pixelRect(id));
   emit controlChanged(id);
+}
+
+void Surface::repaintLater(QRect place) {
+  // A cell shown in another picture hides one and shows the other at the
+  // same place: the second would only add the same rectangle again.
+  if (place == lastRepaint) return;
+  lastRepaint = place;
+  update(place);
 }
 
 void Surface::setControlEnabled(int id, bool enabled) {
@@ -90,22 +178,34 @@ void Surface::setCaption(int id, const QString& caption) {
   if (c.caption == caption) return;
   const QRect before = pixelRect(id);
   c.caption = caption;
-  if (c.autoSize) fitCaption(c);
-  if (c.visible) update(before.united(pixelRect(id)));
+  if (c.autoSize) {
+    fitCaption(c);
+    place(id);
+  } else {
+    layOutCaption(id);
+  }
+  if (c.visible) repaintLater(before.united(pixelRect(id)));
   emit controlChanged(id);
 }
 
 void Surface::setPicture(int id, const QImage* picture) {
   controls[id].picture = picture;
-  if (controls[id].visible) update(pixelRect(id));
+  place(id);
+  if (controls[id].visible) repaintLater(pixelRect(id));
 }
 
 void Surface::fitCaption(Control& label) {
+  auto& fitted = fittedSizes[{label.caption, label.font}];
+  if (fitted.isValid()) {
+    label.twips.setSize(fitted);
+    return;
+  }
   const QFontMetrics metrics(label.font, this);
-  const double perPixel = store::pixelsToTwips(1, logicalDpiX());
+  const double perPixel = store::pixelsToTwips(1, dpi);
   const int width = label.caption.isEmpty() ? 0 : metrics.horizontalAdvance(label.caption);
   label.twips.setSize(QSize(static_cast<int>(std::ceil(width * perPixel)),
                             static_cast<int>(std::ceil(metrics.height() * perPixel))));
+  fitted = label.twips.size();
 }
 
 int Surface::controlAt(QPoint pixel) const {
@@ -119,19 +219,49 @@ int Surface::controlAt(QPoint pixel) const {
 
 const QImage& Surface::scaled(const QImage& picture, QSize size) const {
   auto& image = scaledPictures[{&picture, size.width(), size.height()}];
-  if (image.isNull()) image = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (image.isNull()) {
+    // At its stored size a picture needs no scaling.
+    image = picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Kept in the form the painter copies fastest, to the same pixels: a
+    // picture without a see-through pixel needs no blending at all.
+    bool opaque = true;
+    const int width = image.width();
+    for (int y = 0; y < image.height() && opaque; ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < width && opaque; ++x) opaque = qAlpha(row[x]) == 255;
+    }
+    image = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  }
   return image;
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.fillRect(event->rect(), palette().window());
+  lastRepaint = QRect();
+  if (!painted) {
+    painted = true;
+    // A little after this frame is on the screen: neither start-up's time
+    // nor its memory waits for it, and no player reaches an analysis sooner.
+    if (!captionsToPrepare.empty()) QTimer::singleShot(kPrepareDelayMs, this, &Surface::prepareCaptionsNow);
+  }
+  const QRegion& region = event->region();
+  inPaint.clear();
   for (int id : drawingOrder) {
     const Control& c = controls[id];
-    const QRect place = pixelRect(id);
-    if (!c.visible || !event->region().intersects(place)) continue;
+    Place& p = places[id];
+    if (!c.visible || !region.intersects(p.pixels)) continue;
+    if (c.picture && !p.shown) p.shown = &scaled(*c.picture, p.pixels.size());
+    inPaint.push_back(id);
+  }
+  QPainter painter(this);
+  painter.fillRect(event->rect(), palette().window());
+  for (std::size_t k = 0; k < inPaint.size(); ++k) {
+    const int id = inPaint[k];
+    const Control& c = controls[id];
+    const Place& p = places[id];
+    const QRect place = p.pixels;
+    if (hiddenAbove(k, region)) continue;
     if (c.kind == ControlKind::Picture) {
-      if (c.picture) painter.drawImage(place.topLeft(), scaled(*c.picture, place.size()));
+      if (p.shown) painter.drawImage(place.topLeft(), *p.shown);
       continue;
     }
     painter.setFont(c.font);
@@ -142,14 +272,31 @@ void Surface::paintEvent(QPaintEvent* event) {
       // under nearly black text. A style's pale disabled grey alone vanishes on
       // the cyan key tops, and mid grey on the red ones.
       painter.setPen(palette().color(QPalette::Light));
-      painter.drawText(place.translated(1, 1), static_cast<int>(c.alignment), c.caption);
+      p.text->draw(painter, place.translated(1, 1));
       painter.setPen(QColor(32, 32, 32));
     } else {
       painter.setPen(palette().color(c.colourGroup, QPalette::WindowText));
     }
-    painter.drawText(place, static_cast<int>(c.alignment), c.caption);
+    p.text->draw(painter, place);
     painter.restore();
   }
+}
+
+bool Surface::hiddenAbove(std::size_t k, const QRegion& region) const {
+  // Neighbouring cells overlap by a strip: a press repaints the strips of
+  // the cells around it, which mostly lie under a picture drawn later.
+  const QRect place = places[inPaint[k]].pixels;
+  for (const QRect& r : region) {
+    const QRect part = place & r;
+    if (part.isEmpty()) continue;
+    bool covered = false;
+    for (std::size_t j = k + 1; j < inPaint.size() && !covered; ++j) {
+      const Place& above = places[inPaint[j]];
+      covered = above.shown && above.shown->format() == QImage::Format_RGB32 && above.pixels.contains(part);
+    }
+    if (!covered) return false;
+  }
+  return true;
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {

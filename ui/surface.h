@@ -6,14 +6,20 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <map>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "ui/caption_text.h"
+
+class QScreen;
 
 namespace ui {
 
@@ -43,6 +49,7 @@ class Surface : public QWidget {
   static constexpr int kNone = -1;
   static constexpr int kLeftButton = 1;  // the button numbers of pressed and released
   static constexpr int kRightButton = 2;
+  static constexpr int kPrepareDelayMs = 200;
 
   Surface(QSize clientTwips, QWidget* parent = nullptr);
 
@@ -56,11 +63,16 @@ class Surface : public QWidget {
   void setControlEnabled(int id, bool enabled);
   void setCaption(int id, const QString& caption);
   void setPicture(int id, const QImage* picture);
+  // Lays out the captions a label will show and draws each once off screen,
+  // soon after the first paint or at prepareCaptionsNow, whichever comes
+  // first, so that the first time one is shown costs no more than later times.
+  void prepareCaptions(int id, const QStringList& captions);
+  void prepareCaptionsNow();
 
   // The topmost shown, enabled picture under a point in pixels, or kNone.
   int controlAt(QPoint pixel) const;
   // A control's rectangle in device-independent pixels.
-  QRect pixelRect(int id) const;
+  QRect pixelRect(int id) const { return places[static_cast<std::size_t>(id)].pixels; }
   int pixels(int twips) const;
   int heldControl() const { return held; }
 
@@ -82,16 +94,51 @@ class Surface : public QWidget {
   void controlChanged(int id);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // What a paint needs of a control that only changes with the screen's dpi,
+  // the control's picture or its caption.
+  struct Place {
+    QRect pixels;
+    const QImage* shown = nullptr;  // the picture scaled to pixels' size, once painted
+    const CaptionText* text = nullptr;  // labels only
+  };
+  // Caption, font, alignment, size, engraved.
+  using CaptionKey = std::tuple<QString, QFont, int, int, int, bool>;
+
   void fitCaption(Control& label);
   const QImage& scaled(const QImage& picture, QSize size) const;
+  // Every place again when the dpi is not the one they were made for.
+  void placeAll();
+  void place(int id);
+  QRect pixelsOf(const QRect& twips) const;
+  void repaintLater(QRect place);
+  // Whether what the region shows of inPaint[k] is covered by an opaque
+  // picture drawn after it.
+  bool hiddenAbove(std::size_t k, const QRegion& region) const;
+  void layOutCaption(int id);
+  const CaptionText& captionText(const Control& label, QSize size);
+  // Follows the dpi of the screen the surface is on now.
+  void watchScreen();
 
   QSize clientTwips;
+  double dpi = 0;  // of the places
+  qreal ratio = 1;  // the device pixel ratio the captions were laid out for
+  QPointer<QScreen> watchedScreen;
+  QMetaObject::Connection dpiWatch;
   std::vector<Control> controls;
+  std::vector<Place> places;  // by id
+  // Every caption laid out so far, shared by labels of one font and size.
+  std::map<CaptionKey, CaptionText> captionTexts;
+  std::map<std::pair<QString, QFont>, QSize> fittedSizes;  // in twips, by caption and font
+  std::vector<std::pair<int, QString>> captionsToPrepare;
+  bool painted = false;
+  QRect lastRepaint;  // asked for since the last paint
+  std::vector<int> inPaint;  // the shown controls a paint reaches, in drawing order
   std::vector<int> drawingOrder;  // ids, lowest rank first
   std::map<std::pair<QString, int>, int> ids;
   // The pictures already scaled to their controls' pixel sizes, so that a

@@ -1,0 +1,67 @@
+// What the screen holds after presses, each repainting only what it changed,
+// is what a whole repaint of the window draws: no repaint leaves a picture
+// or a number behind, or skips one that shows.
+#include <QScreen>
+
+#include "main_form_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+class RepaintTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    start();
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  QPoint cell(int i) { return centre("IMG_B_ON", i); }
+  // The frames so far, against the window painted whole.
+  void expectScreenIsWhole(const char* step) {
+    QCoreApplication::processEvents();
+    const QImage whole = form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown =
+        form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), whole.size()) << step;
+    EXPECT_TRUE(shown == whole) << step;
+  }
+};
+
+TEST_F(RepaintTest, GamePressesLeaveTheScreenAsAWholeRepaint) {
+  form->game().Level_Change(1);
+  form->START_MENU->trigger();
+  expectScreenIsWhole("start");
+  for (int i : {12, 13, 0, 24, 7, 12}) {
+    press(Qt::LeftButton, cell(i));
+    expectScreenIsWhole("cell held");
+    release(Qt::LeftButton, cell(i));
+    expectScreenIsWhole("cell released");
+  }
+  form->Answer_Menu->trigger();
+  expectScreenIsWhole("answer shown");
+}
+
+TEST_F(RepaintTest, AnalysisLeavesTheScreenAsAWholeRepaint) {
+  form->mnuKaisekiMode->trigger();
+  for (int i : {6, 12, 18}) click(Qt::RightButton, cell(i));
+  for (int i : {11, 12, 13, 7, 17}) {  // one more cross, flip by flip
+    press(Qt::LeftButton, cell(i));
+    expectScreenIsWhole("flip held");
+    release(Qt::LeftButton, cell(i));
+    expectScreenIsWhole("flip released");
+  }
+  press(Qt::LeftButton, centre("IMGFACEK"));
+  expectScreenIsWhole("face held");
+  release(Qt::LeftButton, centre("IMGFACEK"));
+  expectScreenIsWhole("analysed");
+  click(Qt::LeftButton, centre("IMG_RIGHT"));
+  expectScreenIsWhole("stepped");
+  form->mnuClear->trigger();
+  expectScreenIsWhole("cleared");
+  form->mnuGameMode->trigger();
+  expectScreenIsWhole("back in game mode");
+}
+
+}  // namespace
+}  // namespace ui::testing
