@@ -3,7 +3,8 @@
 # chosen through the menu's access keys, a puzzle read off the screen and
 # solved with tavi-analyze, a record named, then the settings file checked.
 # A second run is ended by SIGTERM while the record dialog waits for a name;
-# a third changes nothing but the window's place; a fourth uninstalls.
+# a third changes nothing but the window's place; a fourth uninstalls; a fifth
+# plays a whole game with the keyboard alone.
 # usage: play_through_x.sh TAVI TAVI_ANALYZE
 set -euo pipefail
 
@@ -106,6 +107,28 @@ solve_on_screen() {
   for cell in ${solution//,/ }; do click_cell "$cell"; done
 }
 
+# The same with the keyboard alone: the cursor walks to each cell of the
+# answer with the arrow keys, starting where it stands ($cursor), and Space
+# presses it.
+solve_with_keys() {
+  local pattern solution cell moves step
+  pattern=$(await_board '*1*')
+  [[ $pattern != *'?'* ]] || fail "the board could not be read off the screen: $pattern"
+  solution=$("$analyze" "$pattern" | cut -d'|' -f1 | tr -d ' ')
+  [[ $solution != none ]] || fail "the puzzle on the screen has no solution: $pattern"
+  for cell in ${solution//,/ }; do
+    moves=()
+    for ((step = cursor / 5; step < cell / 5; step++)); do moves+=(Down); done
+    for ((step = cursor / 5; step > cell / 5; step--)); do moves+=(Up); done
+    for ((step = cursor % 5; step < cell % 5; step++)); do moves+=(Right); done
+    for ((step = cursor % 5; step > cell % 5; step--)); do moves+=(Left); done
+    ((${#moves[@]} == 0)) || xdotool key --delay 40 "${moves[@]}"
+    xdotool key space
+    sleep 0.05
+    cursor=$cell
+  done
+}
+
 # Waits for the record dialog that a fast clear at level $1 opens.
 await_record_dialog() {
   local hiscore=
@@ -187,4 +210,19 @@ keys alt+g Up Return
 wait_for_exit
 [[ ! -e $ini && ! -e $work/config/TAVI ]] || fail "UnInstall left settings behind"
 
-echo "end-to-end: played, stored, restored and uninstalled"
+# Run 5: a whole game with the keyboard alone, from the level menu to the
+# record's name; the cursor starts on the centre cell.
+start_game
+keys alt+g b
+keys F2
+cursor=12
+solve_with_keys
+await_record_dialog 2
+xdotool type --delay 80 "Keys"
+keys Return
+[[ $(await_board $cleared) == "$cleared" ]] || fail "the keyboard's answer did not clear the board"
+keys alt+g x
+wait_for_exit
+[[ $(entry Name_2) == Keys ]] || fail "the record played with the keyboard was not stored"
+
+echo "end-to-end: played, stored, restored and uninstalled, with the mouse and with the keys"
