@@ -35,12 +35,7 @@ frame_corner() {
 start_game() {
   XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^TAVI for Win32$' 2>/dev/null | head -1) || true
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
+  window=$(await_window 'TAVI for Win32' 100)
   [[ -n $window ]] || fail "the main window did not appear"
   sleep 0.5
 }

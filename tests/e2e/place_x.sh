@@ -29,12 +29,7 @@ open_at() {
   env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="$asan_options" \
     "$tavi" >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^TAVI for Win32$' 2>/dev/null | head -1) || true
-    [[ -n $window ]] && break
-    sleep 0.1
-  done
+  window=$(await_window 'TAVI for Win32' 200)
   [[ -n $window ]] || fail "the main window did not appear"
   sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$window")"

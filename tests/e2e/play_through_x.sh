@@ -20,13 +20,7 @@ trap cleanup EXIT
 launch() {
   env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^TAVI for Win32$' 2>/dev/null | head -1) || true
-    [[ -n $window ]] && return
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  window=$(await_window 'TAVI for Win32' 100 "$game_pid")
 }
 
 start_game() {
@@ -131,12 +125,8 @@ solve_with_keys() {
 
 # Waits for the record dialog that a fast clear at level $1 opens.
 await_record_dialog() {
-  local hiscore=
-  for _ in $(seq 50); do
-    hiscore=$(xdotool search --onlyvisible --name '^Hi Score$' 2>/dev/null | head -1) || true
-    [[ -n $hiscore ]] && break
-    sleep 0.1
-  done
+  local hiscore
+  hiscore=$(await_window 'Hi Score' 50)
   [[ -n $hiscore ]] || fail "a fast clear at level $1 offered no record"
   sleep 0.3
 }

@@ -25,6 +25,21 @@ start_x() {
   fail "no free X display could be started"
 }
 
+# Prints the id of the first shown window named exactly NAME, waiting up to
+# TENTHS tenths of a second for it, and stops early once the process PID (when
+# given) has ended; prints nothing when no such window came.
+# usage: await_window NAME TENTHS [PID]
+await_window() {
+  local name=$1 tenths=$2 pid=${3:-} found=
+  for _ in $(seq "$tenths"); do
+    found=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1) || true
+    [[ -n $found ]] && break
+    [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
 # The clean-up and failure report the X tests share. They read work (the
 # test's temporary folder), ini (the settings file) and the pids of the game,
 # the window manager and the X server, whichever a test started.
