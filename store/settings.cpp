@@ -109,6 +109,15 @@ int edgeInPixels(const QString& text, const QString& fallback, double dpi) {
   return 0;
 }
 
+// One entry as text, from a store opened on the program's group.
+QString readFrom(const QSettings& store, const QString& key, const QString& fallback) {
+  const QVariant value = store.value(key);
+  if (!value.isValid()) return fallback;
+  // An unquoted comma makes the INI reader split the text into a list.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+  return value.canConvert<QString>() ? value.toString() : fallback;
+}
+
 }  // namespace
 
 Settings::Settings(game::AppState& state) : state(state), path(storeFileName()) {}
@@ -120,11 +129,7 @@ bool Settings::writeFailed() const { return failed; }
 QString Settings::read(const QString& key, const QString& fallback) const {
   QSettings store(path, QSettings::IniFormat);
   store.beginGroup(kGroup);
-  const QVariant value = store.value(key);
-  if (!value.isValid()) return fallback;
-  // An unquoted comma makes the INI reader split the text into a list.
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
-  return value.canConvert<QString>() ? value.toString() : fallback;
+  return readFrom(store, key, fallback);
 }
 
 void Settings::write(const Entries& entries) {
@@ -145,12 +150,16 @@ void Settings::write(const Entries& entries) {
 Settings::Table Settings::readTable() const {
   const QString emptyName = QString::fromStdString(game::kEmptyName);
   const QString emptyScore = QString::number(game::kEmptyScore);
+  // One reading of the file for all seven entries.
+  QSettings store(path, QSettings::IniFormat);
+  store.beginGroup(kGroup);
   Table table;
   for (int k = 2; k <= 4; ++k) {
-    table.names[k] = read(recordKey("Name_", k), emptyName).toStdString();
-    table.scores[k] = parseInt16(read(recordKey("Score_", k), emptyScore)).value_or(game::kEmptyScore);
+    table.names[k] = readFrom(store, recordKey("Name_", k), emptyName).toStdString();
+    table.scores[k] =
+        parseInt16(readFrom(store, recordKey("Score_", k), emptyScore)).value_or(game::kEmptyScore);
   }
-  const auto level = parseInt16(read(QStringLiteral("Level"), QStringLiteral("1")));
+  const auto level = parseInt16(readFrom(store, QStringLiteral("Level"), QStringLiteral("1")));
   table.level = level && *level >= 1 && *level <= 4 ? *level : 1;
   return table;
 }
