@@ -74,8 +74,6 @@ class Output {
   std::string buffer;
 };
 
-Output out;
-
 // What is wrong with a pattern of that many characters whose first ones are
 // text, or nothing when it is a good one.
 std::optional<std::string> patternFault(const std::string& text, std::size_t length) {
@@ -113,7 +111,8 @@ std::string analysisText(solver::Solver& solver, const std::string& pattern) {
 }
 
 // Answers one pattern; false when it is not one.
-bool answer(solver::Solver& solver, const std::string& pattern, std::size_t length, const std::string& where) {
+bool answer(Output& out, solver::Solver& solver, const std::string& pattern, std::size_t length,
+            const std::string& where) {
   if (const auto fault = patternFault(pattern, length)) {
     out.flush();  // so a reader sees the fault after the answers before it
     std::cerr << "tavi-analyze: " << where << ": " << *fault << '\n';
@@ -129,7 +128,7 @@ bool answer(solver::Solver& solver, const std::string& pattern, std::size_t leng
 // only reported once a pattern follows it.
 class LineReader {
  public:
-  explicit LineReader(solver::Solver& solver) : solver(solver) {}
+  LineReader(Output& out, solver::Solver& solver) : out(out), solver(solver) {}
 
   void take(char byte) {
     if (byte == '\n') {
@@ -166,9 +165,10 @@ class LineReader {
   }
 
   void report(const std::string& text, std::size_t size, std::size_t line) {
-    good = answer(solver, text, size, "line " + std::to_string(line)) && good;
+    good = answer(out, solver, text, size, "line " + std::to_string(line)) && good;
   }
 
+  Output& out;
   solver::Solver& solver;
   std::string kept;        // the line's first bytes
   std::size_t length = 0;  // all of its bytes
@@ -178,8 +178,8 @@ class LineReader {
   bool good = true;
 };
 
-int answerStandardInput(solver::Solver& solver) {
-  LineReader lines(solver);
+int answerStandardInput(Output& out, solver::Solver& solver) {
+  LineReader lines(out, solver);
   char chunk[64 * 1024];
   for (;;) {
     out.flush();  // the next read may wait, and whoever reads the answers should not
@@ -201,6 +201,7 @@ int answerStandardInput(solver::Solver& solver) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Output out;
   for (int a = 1; a < argc; ++a) {
     const std::string_view argument = argv[a];
     if (argument == "--help" || argument == "--version") {
@@ -211,11 +212,11 @@ int main(int argc, char** argv) {
   }
 
   solver::Solver solver;
-  if (argc == 1) return answerStandardInput(solver);
+  if (argc == 1) return answerStandardInput(out, solver);
   bool good = true;
   for (int a = 1; a < argc; ++a) {
     const std::string pattern = argv[a];
-    good = answer(solver, pattern, pattern.size(), "argument " + std::to_string(a)) && good;
+    good = answer(out, solver, pattern, pattern.size(), "argument " + std::to_string(a)) && good;
   }
   out.flush();
   return good ? 0 : 2;
