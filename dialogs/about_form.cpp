@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "dialogs/dialog_support.h"
 #include "art/pictures.h"
+#include "dialogs/dialog_support.h"
 
 namespace dialogs {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "store/settings.h"
 #include "game/app_state.h"
+#include "store/settings.h"
 
 class QLabel;
 class QLineEdit;

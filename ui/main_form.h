@@ -16,12 +16,12 @@
 #include <span>
 #include <utility>
 
-#include "store/settings.h"
 #include "game/app_state.h"
 #include "game/game.h"
 #include "game/window_requests.h"
 #include "solver/kaiseki_mode.h"
 #include "solver/kaiseki_requests.h"
+#include "store/settings.h"
 #include "ui/board_keys.h"
 #include "ui/surface.h"
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "game/board.h"
 #include "ui/surface.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ enum class Item : int {
   Next,
   FirstCell,
 };
-constexpr int kItemCount = static_cast<int>(Item::FirstCell) + 25;
+constexpr int kItemCount = static_cast<int>(Item::FirstCell) + game::kCells;
 
 struct ItemLook {
   bool shown = false;  // only shown items are in the tree

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "store/settings.h"
 #include "game/app_state.h"
+#include "store/settings.h"
 
 // Runs `inside` once the modal showing that `open` starts is up. A dialog
 // still open after that (a failed check) is shut so the test cannot hang.

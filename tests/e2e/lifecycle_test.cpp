@@ -22,11 +22,11 @@
 #include <string>
 
 #include "app/startup.h"
-#include "store/settings.h"
 #include "dialogs/about_form.h"
 #include "dialogs/help.h"
 #include "dialogs/hiscore_form.h"
 #include "game/app_state.h"
+#include "store/settings.h"
 #include "ui/main_form.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <cctype>
 #include <string>
 
-#include "store/settings.h"
 #include "game/app_state.h"
+#include "store/settings.h"
 
 namespace store::testing {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "store/settings.h"
 #include "game/app_state.h"
+#include "store/settings.h"
 #include "ui/main_form.h"
 
 namespace ui::testing {
