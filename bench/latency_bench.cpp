@@ -8,7 +8,9 @@
 // Each sample is the press, the release and the event processing that
 // repaints the window; a sample in which no paint reached the widget is an
 // error, so every figure includes a real repaint. The first analysis in a
-// fresh process is timed in child processes of this program.
+// fresh process is timed in child processes of this program. The last line,
+// "game-press R1 analysis-face R2", gives the two ratios of the medians to
+// the floor's for a script to read.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -281,11 +283,15 @@ int main(int argc, char** argv) {
 
   std::printf("%d presses each, microseconds from press to repainted frame\n", presses);
   std::printf("%-34s %10s %10s %8s\n", "", "median", "p99", "ratio");
+  const Figures gamePress = figures(game);
+  const Figures facePress = figures(analysis);
   row("bare widget, one picture (floor)", floor, floor.median);
-  row("game press", figures(game), floor.median);
+  row("game press", gamePress, floor.median);
   row("analysis mode, painting press", figures(painting), floor.median);
-  row("analysis face press", figures(analysis), floor.median);
+  row("analysis face press", facePress, floor.median);
   std::printf("%-34s %10.1f %10.1f   (%d processes)\n", "first analysis in a process", first.median, first.p99,
               processes);
+  std::printf("game-press %.2f analysis-face %.2f\n", gamePress.median / floor.median,
+              facePress.median / floor.median);
   return 0;
 }
