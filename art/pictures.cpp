@@ -92,7 +92,7 @@ QIcon programIcon() {
   QIcon icon;
   // Kept as drawn, not premultiplied: the window system takes the sizes
   // unpremultiplied, so they reach it without a converted copy of each.
-  for (int size : kProgramIconSizes) {
+  for (int size : kWindowIconSizes) {
     icon.addPixmap(QPixmap::fromImage(programIconImage(size), Qt::NoFormatConversion));
   }
   return icon;

@@ -30,14 +30,18 @@ const QImage& picture(Picture which);
 // The file name stem tavi-pictures writes it under, e.g. "cell_blue_raised".
 QString pictureName(Picture which);
 
-// The sizes at which the program icon is offered to desktops and window managers.
+// The sizes at which the program icon is installed for the desktop's icon theme.
 inline constexpr std::array<int, 6> kProgramIconSizes{16, 32, 48, 64, 128, 256};
+// The sizes a window carries: those of title bars, task bars and window
+// switchers. Every size is handed to the window system before the window is
+// mapped, and the larger ones a desktop takes from the installed theme.
+inline constexpr std::array<int, 3> kWindowIconSizes{16, 32, 48};
 
 // The program icon scaled without smoothing to size x size pixels.
 QImage programIconImage(int size);
 
 // The program icon as a window icon, with a crisp pixmap at each of
-// kProgramIconSizes. Needs a QGuiApplication.
+// kWindowIconSizes. Needs a QGuiApplication.
 QIcon programIcon();
 
 }  // namespace art

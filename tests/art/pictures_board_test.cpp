@@ -61,9 +61,9 @@ TEST(Icon, ScaledCopiesStayCrisp) {
   EXPECT_EQ(coloursIn(art::programIconImage(48)), coloursIn(icon));
 
   const QIcon windowIcon = art::programIcon();
-  for (int size : art::kProgramIconSizes) {
-    EXPECT_TRUE(windowIcon.availableSizes().contains(QSize(size, size))) << size;
-  }
+  QList<QSize> windowSizes;
+  for (int size : art::kWindowIconSizes) windowSizes << QSize(size, size);
+  EXPECT_EQ(windowIcon.availableSizes(), windowSizes);
   EXPECT_EQ(windowIcon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), icon);
 }
 
