@@ -10,27 +10,29 @@ namespace {
 
 const QString kFamily = QStringLiteral("ＭＳ 明朝");
 
-// The Mincho faces a Linux desktop is likely to have, best first. Without a
-// substitution the font matcher falls back to a Latin serif and the Japanese
-// texts would be drawn from whatever face happens to carry the glyphs.
-void substituteMincho() {
-  static const bool done = [] {
-    if (!QFontDatabase::families().contains(kFamily)) {
-      QFont::insertSubstitutions(kFamily, {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
-                                           QStringLiteral("IPAexMincho"), QStringLiteral("IPAPMincho"),
-                                           QStringLiteral("Noto Serif CJK JP"),
-                                           QStringLiteral("Noto Serif JP")});
+// The family the program's font asks for, chosen once by its installed
+// name: the Windows face where it is installed, else the first of the Mincho
+// faces a Linux desktop is likely to have. Asking for a family that is not
+// installed would send every text through the font matcher's fallbacks
+// first, and without a Mincho face the Japanese texts would be drawn from
+// whatever face happens to carry the glyphs.
+const QString& minchoFamily() {
+  static const QString family = [] {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& name : {kFamily, QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
+                                QStringLiteral("IPAexMincho"), QStringLiteral("IPAPMincho"),
+                                QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Serif JP")}) {
+      if (installed.contains(name)) return name;
     }
-    return true;
+    return kFamily;  // none of them: the matcher picks a serif face
   }();
-  (void)done;
+  return family;
 }
 
 }  // namespace
 
 QFont programFont(double pointSize) {
-  substituteMincho();
-  QFont font(kFamily);
+  QFont font(minchoFamily());
   font.setPointSizeF(pointSize);
   font.setWeight(QFont::Normal);
   font.setItalic(false);

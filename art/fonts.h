@@ -1,5 +1,5 @@
-// The one typeface of every window: "ＭＳ 明朝", mapped to a Japanese Mincho
-// face installed here when the Windows face is not.
+// The one typeface of every window: "ＭＳ 明朝", or a Japanese Mincho face
+// installed here when the Windows face is not.
 #pragma once
 
 #include <QFont>

@@ -38,6 +38,8 @@ TEST_F(MainFormTest, WindowFontIsAJapaneseMinchoFace) {
     EXPECT_DOUBLE_EQ(font.pointSizeF(), size);
     const QString family = QFontInfo(font).family();
     EXPECT_TRUE(family.contains("Mincho") || family.contains("明朝")) << family.toStdString();
+    // Asked for by an installed family's name, not found through fallbacks.
+    EXPECT_TRUE(QFontInfo(font).exactMatch()) << font.family().toStdString();
     for (QChar c : QStringLiteral("練習初級中級上級最低数回答数解答がありませんでした名前無し"))
       EXPECT_TRUE(QFontMetrics(font).inFont(c)) << QString(c).toStdString();
   }
