@@ -151,8 +151,8 @@ void MAIN_FORM::buildControls() {
   timer.autoSize = true;
   ids.lblTimer = board->add(timer);
 
-  // What an analysis shows, ready before the first one: its numbers and the
-  // counts above the board.
+  // What an analysis shows, laid out when the analysis mode is entered: its
+  // numbers and the counts above the board.
   QStringList numbers, best, total;
   for (int n = 0; n <= game::kCells; ++n) {
     if (n > 0) numbers << QString::number(n);

@@ -93,7 +93,7 @@ void MAIN_FORM::GameMode_Start() {
 }
 
 void MAIN_FORM::KaisekiMode_Start() {
-  board->prepareCaptionsNow();  // what an analysis shows, should it come before the surface got to it
+  board->prepareCaptionsNow();  // what an analysis shows, ready before the first one
   Undo_MENU->setVisible(false);
   START_MENU->setVisible(false);
   RETRY_MENU->setVisible(false);

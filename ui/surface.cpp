@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -237,12 +236,6 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
 
 void Surface::paintEvent(QPaintEvent* event) {
   lastRepaint = QRect();
-  if (!painted) {
-    painted = true;
-    // A little after this frame is on the screen: neither start-up's time
-    // nor its memory waits for it, and no player reaches an analysis sooner.
-    if (!captionsToPrepare.empty()) QTimer::singleShot(kPrepareDelayMs, this, &Surface::prepareCaptionsNow);
-  }
   const QRegion& region = event->region();
   inPaint.clear();
   for (int id : drawingOrder) {

@@ -49,7 +49,6 @@ class Surface : public QWidget {
   static constexpr int kNone = -1;
   static constexpr int kLeftButton = 1;  // the button numbers of pressed and released
   static constexpr int kRightButton = 2;
-  static constexpr int kPrepareDelayMs = 200;
 
   Surface(QSize clientTwips, QWidget* parent = nullptr);
 
@@ -63,9 +62,10 @@ class Surface : public QWidget {
   void setControlEnabled(int id, bool enabled);
   void setCaption(int id, const QString& caption);
   void setPicture(int id, const QImage* picture);
-  // Lays out the captions a label will show and draws each once off screen,
-  // soon after the first paint or at prepareCaptionsNow, whichever comes
-  // first, so that the first time one is shown costs no more than later times.
+  // Keeps the captions a label may show, for prepareCaptionsNow to lay out
+  // and draw once off screen, so that the first time one is shown costs no
+  // more than later times. Nothing is prepared before it is called, so a
+  // game that never needs them holds none of them.
   void prepareCaptions(int id, const QStringList& captions);
   void prepareCaptionsNow();
 
@@ -136,7 +136,6 @@ class Surface : public QWidget {
   std::map<CaptionKey, CaptionText> captionTexts;
   std::map<std::pair<QString, QFont>, QSize> fittedSizes;  // in twips, by caption and font
   std::vector<std::pair<int, QString>> captionsToPrepare;
-  bool painted = false;
   QRect lastRepaint;  // asked for since the last paint
   std::vector<int> inPaint;  // the shown controls a paint reaches, in drawing order
   std::vector<int> drawingOrder;  // ids, lowest rank first
