@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -246,7 +247,10 @@ void Surface::paintEvent(QPaintEvent* event) {
     inPaint.push_back(id);
   }
   QPainter painter(this);
-  painter.fillRect(event->rect(), palette().window());
+  // The background only where no opaque picture will cover it.
+  for (const QRect& r : region) {
+    if (!coveredByOpaque(r)) painter.fillRect(r, palette().window());
+  }
   for (std::size_t k = 0; k < inPaint.size(); ++k) {
     const int id = inPaint[k];
     const Control& c = controls[id];
@@ -273,6 +277,50 @@ void Surface::paintEvent(QPaintEvent* event) {
     p.text->draw(painter, place);
     painter.restore();
   }
+}
+
+bool Surface::coveredByOpaque(QRect r) const {
+  // The edges of the opaque pictures over r cut it into blocks that lie each
+  // wholly inside or wholly outside every one of them; r is covered when
+  // every block is inside one. A paint reaches only a few pictures.
+  constexpr std::size_t kMost = 16;
+  std::array<QRect, kMost> over;
+  std::array<int, 2 * kMost + 2> xs, ys;
+  std::size_t n = 0;
+  xs[0] = r.left();
+  xs[1] = r.right() + 1;
+  ys[0] = r.top();
+  ys[1] = r.bottom() + 1;
+  for (int id : inPaint) {
+    const Place& p = places[id];
+    if (!p.shown || p.shown->format() != QImage::Format_RGB32) continue;
+    const QRect part = p.pixels & r;
+    if (part.isEmpty()) continue;
+    if (part == r) return true;
+    if (n == kMost) return false;
+    over[n] = part;
+    xs[2 * n + 2] = part.left();
+    xs[2 * n + 3] = part.right() + 1;
+    ys[2 * n + 2] = part.top();
+    ys[2 * n + 3] = part.bottom() + 1;
+    ++n;
+  }
+  if (n == 0) return false;
+  const auto xEnd = xs.begin() + static_cast<std::ptrdiff_t>(2 * n + 2);
+  const auto yEnd = ys.begin() + static_cast<std::ptrdiff_t>(2 * n + 2);
+  std::sort(xs.begin(), xEnd);
+  std::sort(ys.begin(), yEnd);
+  for (auto y = ys.begin(); y + 1 != yEnd; ++y) {
+    if (*y == *(y + 1)) continue;
+    for (auto x = xs.begin(); x + 1 != xEnd; ++x) {
+      if (*x == *(x + 1)) continue;
+      const QPoint corner(*x, *y);
+      if (std::none_of(over.begin(), over.begin() + static_cast<std::ptrdiff_t>(n),
+                       [corner](const QRect& o) { return o.contains(corner); }))
+        return false;
+    }
+  }
+  return true;
 }
 
 bool Surface::hiddenAbove(std::size_t k, const QRegion& region) const {

@@ -120,6 +120,8 @@ class Surface : public QWidget {
   // Whether what the region shows of inPaint[k] is covered by an opaque
   // picture drawn after it.
   bool hiddenAbove(std::size_t k, const QRegion& region) const;
+  // Whether the opaque pictures of this paint together cover all of r.
+  bool coveredByOpaque(QRect r) const;
   void layOutCaption(int id);
   const CaptionText& captionText(const Control& label, QSize size);
   // Follows the dpi of the screen the surface is on now.
