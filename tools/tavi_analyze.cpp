@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "game/board.h"
+#include "solver/clearable.h"
 #include "solver/solver.h"
 
 namespace {
@@ -100,7 +101,13 @@ std::string solutionText(solver::Press_Set presses) {
 
 std::string analysisText(solver::Solver& solver, const std::string& pattern) {
   game::Board board;
-  for (int i = 0; i < game::kCells; ++i) board[i] = pattern[i] == '1' ? game::Red : game::Blue;
+  solver::Press_Set red = 0;
+  for (int i = 0; i < game::kCells; ++i) {
+    board[i] = pattern[i] == '1' ? game::Red : game::Blue;
+    if (pattern[i] == '1') red |= solver::Press_Set{1} << i;
+  }
+  // Told at once for three patterns in four, rather than after the whole search.
+  if (!solver::clearable(red)) return "none";
   if (!solver.Answer_Search(board)) return "none";
   std::string text;
   for (int s = 0; s < solver.Answer_Total(); ++s) {

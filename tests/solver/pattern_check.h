@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "literal_walk.h"
+#include "solver/clearable.h"
 #include "solver/solver.h"
 #include "tests/support/gf2_closed_form.h"
 
@@ -35,6 +36,7 @@ inline std::string patternFault(Solver& solver, Press_Set red, bool againstLiter
   const std::vector<Press_Set> expected = gf2::referenceSolutions(red);
   const bool found = solver.Answer_Search(boardOf(red));
   if (found != !expected.empty()) return found ? "solved an unsolvable pattern" : "missed every solution";
+  if (clearable(red) != !expected.empty()) return "the quick parity check disagrees with elimination";
   if (solver.Answer_Total() != static_cast<int>(expected.size())) return "wrong number of solutions";
   if (solver.Search_Press != 0 || solver.Search_Mask != 0) return "search state not restored";
   if (solver.Answer_Now != 0) return "cursor not on the best solution";

@@ -40,6 +40,22 @@ TEST_P(SearchProperty, FindsWhatEliminationFindsInTheLiteralWalksRankOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, SearchProperty, ::testing::Range(0, kShards));
 
+TEST(Clearable, TheQuietPressSetsChangeNothingAndLeaveOnePatternInFour) {
+  for (std::uint32_t quiet : kQuietPressSets) {
+    EXPECT_NE(quiet, 0u);
+    EXPECT_EQ(quiet >> game::kCells, 0u);
+    EXPECT_EQ(gf2::patternOf(quiet), 0u) << quiet;
+  }
+  EXPECT_NE(kQuietPressSets[0], kQuietPressSets[1]);
+  std::int64_t clearablePatterns = 0;
+  for (Press_Set red = 0; red < Press_Set{1} << game::kCells; ++red) clearablePatterns += clearable(red);
+  EXPECT_EQ(clearablePatterns, std::int64_t{1} << (game::kCells - 2));
+  // Every pattern made by presses can be cleared; a lone corner cannot.
+  std::mt19937 random(25);
+  for (int n = 0; n < 1000; ++n) EXPECT_TRUE(clearable(pressed(random() & ((1u << game::kCells) - 1))));
+  EXPECT_FALSE(clearable(1));
+}
+
 TEST(GF2Reference, KnowsTheAllBlueKernelAndALoneCorner) {
   EXPECT_EQ(gf2::referenceSolutions(0).size(), 4u);
   EXPECT_TRUE(gf2::referenceSolutions(1).empty());
