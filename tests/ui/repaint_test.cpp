@@ -38,6 +38,12 @@ TEST_F(RepaintTest, GamePressesLeaveTheScreenAsAWholeRepaint) {
     release(Qt::LeftButton, cell(i));
     expectScreenIsWhole("cell released");
   }
+  // Undo taken back to the start of the game disables it again.
+  while (form->Undo_MENU->isEnabled()) form->Undo_MENU->trigger();
+  expectScreenIsWhole("undone to the start");
+  press(Qt::LeftButton, cell(6));
+  release(Qt::LeftButton, cell(6));
+  expectScreenIsWhole("the first press again");
   form->Answer_Menu->trigger();
   expectScreenIsWhole("answer shown");
 }
