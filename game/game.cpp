@@ -4,6 +4,18 @@
 
 namespace game {
 
+namespace {
+
+constexpr bool everyParFitsTheBoard() {
+  for (const LevelInfo& level : kLevels)
+    if (level.par < 1 || level.par > kCells) return false;
+  return true;
+}
+// A puzzle presses distinct cells, one per press of the par.
+static_assert(everyParFitsTheBoard(), "a level's par is between 1 and the number of cells");
+
+}  // namespace
+
 void Game::Game_Init() {
   window.Setting_Read();
   window.Random_Seed();

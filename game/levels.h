@@ -18,12 +18,12 @@ struct LevelInfo {
   bool hasRecord;  // a clear faster than the stored time asks for a name
 };
 
-inline constexpr std::array<LevelInfo, 4> kLevels{{
+inline constexpr auto kLevels = std::to_array<LevelInfo>({
     {1, "練習(3手)(&T)", nullptr, 3, false},
     {2, "初級(6手)(&B)", "初級：", 6, true},
     {3, "中級(9手)(&I)", "中級：", 9, true},
     {4, "上級(12手)(&E)", "上級：", 12, true},
-}};
+});
 
 inline constexpr int kLevelCount = static_cast<int>(kLevels.size());
 
