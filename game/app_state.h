@@ -32,7 +32,7 @@ struct AppState {
   std::int16_t Level = 1;  // a number of kLevels
   // Indexed by level; only the levels with a record row hold one.
   std::array<std::string, kLevelSlots> HiScore_Name = emptyRecordNames();
-  std::array<std::int16_t, kLevelSlots> HiScore_Data = emptyRecordTimes();
+  std::array<std::int16_t, kLevelSlots> HiScore_Data = emptyRecordTimes();  // the record times, in seconds
   // True: the records or the level may differ from the store and are written at exit.
   bool Setting_Changed = false;
   // The high-score dialog's Clear was used this run: a save then empties the
