@@ -30,12 +30,14 @@ inline constexpr int kLevelCount = static_cast<int>(kLevels.size());
 // Arrays indexed by level number; index 0 is never used.
 inline constexpr std::size_t kLevelSlots = kLevels.size() + 1;
 
-constexpr bool numberedInOrder() {
-  for (int k = 1; k <= kLevelCount; ++k)
-    if (kLevels[static_cast<std::size_t>(k - 1)].number != k) return false;
+constexpr bool wellFormed() {
+  for (int k = 1; k <= kLevelCount; ++k) {
+    const LevelInfo& level = kLevels[static_cast<std::size_t>(k - 1)];
+    if (level.number != k || level.hasRecord != (level.recordCaption != nullptr)) return false;
+  }
   return true;
 }
-static_assert(numberedInOrder(), "the levels are numbered 1, 2, 3, ... in their order");
+static_assert(wellFormed(), "the levels are numbered 1, 2, 3, ... in order, and exactly those with a record have its caption");
 
 constexpr bool isLevel(int level) { return level >= 1 && level <= kLevelCount; }
 
