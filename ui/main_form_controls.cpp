@@ -38,14 +38,19 @@ constexpr int kCellSize = 495;
 constexpr int kCellPitch = 480;
 constexpr int kRowY = 360;
 
-Control picture(const char* name, int index, QRect place, int rank, bool visible, bool enabled,
-                const QImage* image) {
+Control control(ControlKind kind, const char* name, int index, QRect place, int rank) {
   Control c;
   c.name = QString::fromLatin1(name);
   c.index = index;
-  c.kind = ControlKind::Picture;
+  c.kind = kind;
   c.twips = place;
   c.rank = rank;
+  return c;
+}
+
+Control picture(const char* name, int index, QRect place, int rank, bool visible, bool enabled,
+                const QImage* image) {
+  Control c = control(ControlKind::Picture, name, index, place, rank);
   c.visible = visible;
   c.enabled = enabled;
   c.picture = image;
@@ -53,12 +58,7 @@ Control picture(const char* name, int index, QRect place, int rank, bool visible
 }
 
 Control label(const char* name, int index, QRect place, int rank, const QString& caption, const QFont& font) {
-  Control c;
-  c.name = QString::fromLatin1(name);
-  c.index = index;
-  c.kind = ControlKind::Label;
-  c.twips = place;
-  c.rank = rank;
+  Control c = control(ControlKind::Label, name, index, place, rank);
   c.enabled = false;
   c.caption = caption;
   c.font = font;
