@@ -22,10 +22,4 @@ tavi_dpkg_flags(CPPFLAGS cpp_flags)
 tavi_dpkg_flags(CXXFLAGS cxx_flags)
 tavi_dpkg_flags(LDFLAGS ld_flags)
 add_compile_options(${cpp_flags} ${cxx_flags})
-# dpkg-buildflags maps the source folder to "." in the recorded file names;
-# the build folder is mapped too, under one name wherever it is, so that two
-# builds of the same commit in different folders give the same programs
-# (the build id is made over the debug information, folder names included).
-# Given last, this map wins for a build folder inside the source folder.
-add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=./build)
 add_link_options(${ld_flags})
