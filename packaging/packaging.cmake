@@ -23,7 +23,8 @@ install(FILES ${TAVI_PACKAGING_DIR}/io.github.tavi.tavi.metainfo.xml DESTINATION
 # only when installing (cmake --install --prefix, or /usr in the package),
 # so it works where the games folder is not on the PATH.
 # Written straight into the destination, as two installs at once (the
-# package and a prefix) must not share a file in the build tree.
+# package and a prefix) must not share a file in the build tree, with mode
+# 644 whatever the checkout's umask gave its source.
 # It is named after the AppStream id, as the window's desktop file name
 # (app/main.cpp) and the AppStream launchable name it: on Wayland the
 # compositor finds the window's icon through it.
@@ -32,7 +33,7 @@ install(CODE "
   set(TAVI_EXEC \"\${CMAKE_INSTALL_PREFIX}/${TAVI_INSTALL_GAMESDIR}/tavi\")
   set(desktop \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${TAVI_DESKTOP_ID}.desktop\")
   message(STATUS \"Installing: \${desktop}\")
-  configure_file(\"${TAVI_PACKAGING_DIR}/${TAVI_DESKTOP_ID}.desktop.in\" \"\${desktop}\" @ONLY)")
+  configure_file(\"${TAVI_PACKAGING_DIR}/${TAVI_DESKTOP_ID}.desktop.in\" \"\${desktop}\" @ONLY NO_SOURCE_PERMISSIONS)")
 
 # The manual pages and the Debian changelog, compressed as Debian expects
 # (gzip -9n: the best compression, no name or time stamp inside).
