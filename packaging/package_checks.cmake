@@ -1,10 +1,11 @@
 # Run by cpack before it builds the package, with the package's settings.
 #
 # The package's dependencies on the Qt libraries come from dpkg-shlibdeps
-# (package dpkg-dev), which reads the programs' ELF headers with the help of
-# file (package file). Without dpkg-shlibdeps cpack would still succeed, with
-# only the dependencies written by hand: a package that installs where the
-# game cannot start. So it stops here instead, naming what to install.
+# (package dpkg-dev), run by cpack on the staged files that file (package
+# file) tells are programs. Without file cpack stops on its own; without
+# dpkg-shlibdeps it would still succeed, with only the dependencies written
+# by hand: a package that installs where the game cannot start. So it stops
+# here instead, naming what to install.
 set(missing)
 find_program(TAVI_SHLIBDEPS dpkg-shlibdeps)
 if(NOT TAVI_SHLIBDEPS)
@@ -18,7 +19,7 @@ if(missing)
   list(JOIN missing " and " names)
   message(FATAL_ERROR
     "cannot build the package: its dependencies on the Qt libraries are found by dpkg-shlibdeps, "
-    "and ${names} is not installed.\n"
+    "and this is missing: ${names}.\n"
     "Install the packages dpkg-dev and file (apt-get install dpkg-dev file; "
     "bash scripts/setup without --game installs them).")
 endif()
