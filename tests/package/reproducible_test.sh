@@ -81,7 +81,7 @@ done
 if ! { cmake -S "$work/copy" -B "$work/copy/$place" "${options[@]}" &&
        cmake --build "$work/copy/$place"; } >"$work/copy.log" 2>&1; then
   tail -30 "$work/copy.log" >&2
-  fail "the copy of the sources did not build"
+  fail "the copy of the sources did not build (it has only the files git tracks)"
 fi
 # The copy is no git checkout: it is given the time the first package took.
 SOURCE_DATE_EPOCH=$epoch package "$work/copy/$place" "$work/second"
