@@ -20,9 +20,9 @@ constexpr int kNameLength = 10;
 
 QString levelCaption(int k) {
   switch (k) {
-    case 2: return QStringLiteral("初級：");
-    case 3: return QStringLiteral("中級：");
-    default: return QStringLiteral("上級：");
+    case 2: return HISCORE_FORM::tr("初級：");
+    case 3: return HISCORE_FORM::tr("中級：");
+    default: return HISCORE_FORM::tr("上級：");
   }
 }
 
@@ -36,6 +36,17 @@ QLabel* boxedLabel(QWidget& parent, const QRect& place) {
 }
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The empty record keeps its stored name in every language; only what the
+// player reads of it is translated.
+QString emptyNameShown() { return HISCORE_FORM::tr("名前無し"); }
+
+QString shownName(const std::string& name) { return name == game::kEmptyName ? emptyNameShown() : fromStd(name); }
+
+// A name box holding the empty record's name as shown stores it as stored.
+std::string storedName(const QString& text) {
+  return text == emptyNameShown() ? game::kEmptyName : text.toStdString();
+}
 
 // The ten-character limit is on what the player types, pastes or commits
 // from an input method. A line edit cuts the program's own text to its limit
@@ -51,7 +62,7 @@ void putName(QLineEdit& box, const QString& name) {
 
 HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner)
     : QDialog(owner), state(state), settings(settings) {
-  setUpDialogWindow(*this, QStringLiteral("Hi Score"), 4425, 2280);
+  setUpDialogWindow(*this, tr("Hi Score"), 4425, 2280);
 
   for (int k = 2; k <= 4; ++k) {
     const int top = kRowTop[k];
@@ -71,7 +82,8 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->setGeometry(twipsRect(*this, 2280, top, 1935, 360));
     row.nameBox->setMaxLength(kNameLength);
     // A screen reader names the box after its row's level, the caption left of it.
-    row.nameBox->setAccessibleName(QStringLiteral("Name for ") + levelCaption(k).chopped(1));
+    //: The name box of a row of the record table, after the row's level (without its colon).
+    row.nameBox->setAccessibleName(tr("Name for %1").arg(levelCaption(k).chopped(1)));
     QPalette white = row.nameBox->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
@@ -82,10 +94,10 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     connect(row.nameBox, &QLineEdit::textEdited, this, [this] { Name_Edited = true; });
   }
 
-  clearButton = new QPushButton(QStringLiteral("Clear"), this);
+  clearButton = new QPushButton(tr("Clear"), this);
   clearButton->setObjectName(QStringLiteral("ScoreClear_Command"));
   clearButton->setGeometry(twipsRect(*this, 240, 1680, 1935, 375));
-  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName(QStringLiteral("HiscoreOK_Command"));
   okButton->setGeometry(twipsRect(*this, 2280, 1680, 1935, 375));
   okButton->setDefault(true);
@@ -127,9 +139,9 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
       row.time->setText(QString::number(state.HiScore_Data[k]));
       row.nameBox->hide();
       row.name->show();
-      row.name->setText(fromStd(state.HiScore_Name[k]));
+      row.name->setText(shownName(state.HiScore_Name[k]));
       // A copy back by OK then leaves this row as it was.
-      putName(*row.nameBox, fromStd(state.HiScore_Name[k]));
+      putName(*row.nameBox, shownName(state.HiScore_Name[k]));
     }
   }
   if (entryRow == 0) okButton->setFocus();
@@ -144,13 +156,13 @@ void HISCORE_FORM::copyRowsBack() {
   for (int k = 2; k <= 4; ++k) {
     // Only integer text is ever written into the time labels.
     state.HiScore_Data[k] = rows[k].time->text().toShort();
-    state.HiScore_Name[k] = rows[k].nameBox->text().toStdString();
+    state.HiScore_Name[k] = storedName(rows[k].nameBox->text());
   }
   state.Setting_Changed = true;
 }
 
 void HISCORE_FORM::ScoreClear_Click() {
-  const QString emptyName = fromStd(game::kEmptyName);
+  const QString emptyName = shownName(game::kEmptyName);
   for (int k = 2; k <= 4; ++k) {
     rows[k].time->setText(QString::number(game::kEmptyScore));
     state.HiScore_Data[k] = game::kEmptyScore;
@@ -173,7 +185,7 @@ void HISCORE_FORM::Unload() {
 void HISCORE_FORM::endWithProgram() {
   if (isVisible() && entryRow != 0) {
     QLineEdit& box = *rows[entryRow].nameBox;
-    if (box.text().isEmpty()) putName(box, fromStd(game::kEmptyName));
+    if (box.text().isEmpty()) putName(box, shownName(game::kEmptyName));
     copyRowsBack();
   }
   Unload();

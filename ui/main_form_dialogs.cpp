@@ -78,13 +78,13 @@ void MAIN_FORM::Form_Unload() {
   if (state.Setting_Changed) settings.Setting_Save();
   if (settings.writeFailed()) {
     // Said once, at the end, and the program still ends as asked.
-    const QString lost = QStringLiteral("TAVI could not save its settings to %1. "
-                                        "The records and window places of this run are lost.")
+    const QString lost = tr("TAVI could not save its settings to %1. "
+                            "The records and window places of this run are lost.")
                              .arg(settings.fileName());
     if (closedFromOutside) {
       std::fprintf(stderr, "tavi: %s\n", lost.toLocal8Bit().constData());
     } else {
-      QMessageBox box(QMessageBox::Warning, QStringLiteral("TAVI"), lost, QMessageBox::Ok, this);
+      QMessageBox box(QMessageBox::Warning, tr("TAVI"), lost, QMessageBox::Ok, this);
       box.exec();
     }
   }

@@ -12,43 +12,44 @@ using art::programFont;
 void MAIN_FORM::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setFont(programFont(9.75));
-  GAME_MENU = bar->addMenu(QStringLiteral("(&G)ame"));
+  GAME_MENU = bar->addMenu(tr("(&G)ame"));
   GAME_MENU->setFont(programFont(9.75));
 
-  START_MENU = GAME_MENU->addAction(QStringLiteral("(&S)tart"), this, [this] { theGame.Start(); });
+  START_MENU = GAME_MENU->addAction(tr("(&S)tart"), this, [this] { theGame.Start(); });
   START_MENU->setShortcut(Qt::Key_F2);
-  RETRY_MENU = GAME_MENU->addAction(QStringLiteral("(&R)etry"), this, [this] { theGame.Retry(); });
-  Answer_Menu = GAME_MENU->addAction(QStringLiteral("A(&n)swer"), this, [this] { theGame.Answer(); });
+  RETRY_MENU = GAME_MENU->addAction(tr("(&R)etry"), this, [this] { theGame.Retry(); });
+  Answer_Menu = GAME_MENU->addAction(tr("A(&n)swer"), this, [this] { theGame.Answer(); });
   A1_MENU = GAME_MENU->addSeparator();
-  const char* const levels[] = {"練習(3手)(&T)", "初級(6手)(&B)", "中級(9手)(&I)", "上級(12手)(&E)"};
+  const char* const levels[] = {QT_TR_NOOP("練習(3手)(&T)"), QT_TR_NOOP("初級(6手)(&B)"), QT_TR_NOOP("中級(9手)(&I)"),
+                                QT_TR_NOOP("上級(12手)(&E)")};
   for (int k = 1; k <= 4; ++k) {
-    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(levels[k - 1]), this, [this, k] { theGame.Level_Change(k); });
+    Level_Menu[k] = GAME_MENU->addAction(tr(levels[k - 1]), this, [this, k] { theGame.Level_Change(k); });
     Level_Menu[k]->setCheckable(true);
   }
   Level_Menu[1]->setChecked(true);
   A2_MENU = GAME_MENU->addSeparator();
-  mnuGameMode = GAME_MENU->addAction(QStringLiteral("(&G)ameMode"), this, [this] { GameMode_Start(); });
+  mnuGameMode = GAME_MENU->addAction(tr("(&G)ameMode"), this, [this] { GameMode_Start(); });
   mnuGameMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   mnuGameMode->setVisible(false);
-  mnuKaisekiMode = GAME_MENU->addAction(QStringLiteral("(&A)nalyzeMode"), this, [this] {
+  mnuKaisekiMode = GAME_MENU->addAction(tr("(&A)nalyzeMode"), this, [this] {
     KaisekiMode_Start();
     kaiseki.Enter();
   });
   mnuKaisekiMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   A6_MENU = GAME_MENU->addSeparator();
-  HiScore_MENU = GAME_MENU->addAction(QStringLiteral("(&H)igh Score"), this, [this] { hiScoreCommand(); });
+  HiScore_MENU = GAME_MENU->addAction(tr("(&H)igh Score"), this, [this] { hiScoreCommand(); });
   A3_MENU = GAME_MENU->addSeparator();
-  ABOUT_MENU = GAME_MENU->addAction(QStringLiteral("About"), this, [this] { aboutCommand(); });
+  ABOUT_MENU = GAME_MENU->addAction(tr("About"), this, [this] { aboutCommand(); });
   A4_MENU = GAME_MENU->addSeparator();
-  EXIT_MENU = GAME_MENU->addAction(QStringLiteral("E(&x)it"), this, [this] { close(); });
+  EXIT_MENU = GAME_MENU->addAction(tr("E(&x)it"), this, [this] { close(); });
   A5_MENU = GAME_MENU->addSeparator();
-  UNINSTALL_MENU = GAME_MENU->addAction(QStringLiteral("UnInstall"), this, [this] { unInstallCommand(); });
+  UNINSTALL_MENU = GAME_MENU->addAction(tr("UnInstall"), this, [this] { unInstallCommand(); });
 
   // The other three items of the bar act at once when chosen.
-  Undo_MENU = bar->addAction(QStringLiteral("(&U)ndo"), this, [this] { theGame.Undo(); });
-  mnuClear = bar->addAction(QStringLiteral("(&C)lear"), this, [this] { kaiseki.Clear_Pad(); });
+  Undo_MENU = bar->addAction(tr("(&U)ndo"), this, [this] { theGame.Undo(); });
+  mnuClear = bar->addAction(tr("(&C)lear"), this, [this] { kaiseki.Clear_Pad(); });
   mnuClear->setVisible(false);
-  HELPMENU = bar->addAction(QStringLiteral("(&H)elp"), this, [this] { helpCommand(); });
+  HELPMENU = bar->addAction(tr("(&H)elp"), this, [this] { helpCommand(); });
 }
 
 QAction* MAIN_FORM::menuAction(game::MenuItem item) const {
@@ -82,8 +83,8 @@ void MAIN_FORM::GameMode_Start() {
   A1_MENU->setVisible(true);
   A2_MENU->setVisible(true);
   for (int id : ids.FACEK) board->setControlVisible(id, false);
-  board->setCaption(ids.lblCounter, QStringLiteral("Counter"));
-  board->setCaption(ids.lblTimer, QStringLiteral("Timer"));
+  board->setCaption(ids.lblCounter, tr("Counter"));
+  board->setCaption(ids.lblTimer, tr("Timer"));
   for (int k = 0; k < 3; ++k) {
     board->setControlVisible(ids.LEFT[k], false);
     board->setControlVisible(ids.RIGHT[k], false);

@@ -155,7 +155,7 @@ QStringList ItemAccessible::keyBindingsForAction(const QString& action) const {
 // SurfaceAccessible -------------------------------------------------------------
 
 SurfaceAccessible::SurfaceAccessible(Surface* surface)
-    : QAccessibleWidget(surface, QAccessible::Pane, QStringLiteral("Game")), readings(*surface),
+    : QAccessibleWidget(surface, QAccessible::Pane, SurfaceItems::tr("Game")), readings(*surface),
       keys(surface->findChild<BoardKeys*>()) {
   for (int k = 0; k < kItemCount; ++k) told[k] = readings.look(k);
   pending.setSingleShot(true);
@@ -177,7 +177,7 @@ SurfaceAccessible::~SurfaceAccessible() {
 }
 
 QString SurfaceAccessible::text(QAccessible::Text t) const {
-  return t == QAccessible::Name ? QStringLiteral("Game") : QAccessibleWidget::text(t);
+  return t == QAccessible::Name ? SurfaceItems::tr("Game") : QAccessibleWidget::text(t);
 }
 
 std::vector<int> SurfaceAccessible::shownItems() const {
