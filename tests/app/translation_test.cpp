@@ -1,0 +1,209 @@
+// The language chosen from the locale, and what each language makes of the
+// program's texts: the written ones stay as they are in C and Japanese, and
+// read in English everywhere else; what the program added reads in Japanese
+// for a Japanese player.
+#include "app/translation.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dialogs/hiscore_form.h"
+#include "game/app_state.h"
+#include "store/settings.h"
+#include "translation_fixture.h"
+
+namespace app::testing {
+namespace {
+
+struct LocaleCase {
+  const char* what;
+  QString name;
+  QStringList uiLanguages;
+  Language expected;
+};
+
+TEST(LanguageChoice, FollowsTheLocaleAndTheUsersOrderOfLanguages) {
+  const LocaleCase cases[] = {
+      {"LC_ALL=C", "C", {"C"}, Language::Source},
+      {"LC_ALL=POSIX", "POSIX", {"POSIX"}, Language::Source},
+      {"LANGUAGE=ja under C: ignored, as gettext does", "C", {"ja", "ja-Jpan-JP", "ja-JP"}, Language::Source},
+      {"en_US", "en_US", {"en-US", "en-Latn-US", "en"}, Language::English},
+      {"en_GB", "en_GB", {"en-GB", "en"}, Language::English},
+      {"ja_JP", "ja_JP", {"ja-JP", "ja-Jpan-JP", "ja"}, Language::Japanese},
+      {"LANGUAGE=ja over en_US", "ja_JP", {"ja", "ja-Jpan-JP", "ja-JP"}, Language::Japanese},
+      {"German: English", "de_DE", {"de-DE", "de-Latn-DE", "de"}, Language::English},
+      {"Chinese: English", "zh_CN", {"zh-CN", "zh-Hans-CN", "zh"}, Language::English},
+      {"LANGUAGE=fr:ja: the first one there is", "fr_FR", {"fr", "fr-FR", "ja", "ja-JP"}, Language::Japanese},
+      {"LANGUAGE=fr:en:ja", "fr_FR", {"fr", "en", "ja"}, Language::English},
+      {"no languages at all", "", {}, Language::English},
+  };
+  for (const LocaleCase& c : cases)
+    EXPECT_EQ(chooseLanguage(c.name, c.uiLanguages), c.expected) << c.what;
+}
+
+TEST(LanguageChoice, OnlyTheSourceTextsLoadNoFile) {
+  EXPECT_TRUE(translationFile(Language::Source).isEmpty());
+  EXPECT_NE(translationFile(Language::English), translationFile(Language::Japanese));
+}
+
+TEST(LanguageChoice, InstallingForALocaleChangesTheTextsOnlyOutsideC) {
+  const auto cell = [] { return QCoreApplication::translate("ui::SurfaceItems", "Row %1, column %2"); };
+  const auto level = [] { return QCoreApplication::translate("ui::MAIN_FORM", "初級(6手)(&B)"); };
+  const struct {
+    const char* locale;
+    Language language;
+    QString cellName;
+    QString levelName;
+  } cases[] = {
+      {"C", Language::Source, "Row %1, column %2", QString::fromUtf8("初級(6手)(&B)")},
+      {"en_US", Language::English, "Row %1, column %2", "Easy (6 presses)(&B)"},
+      {"ja_JP", Language::Japanese, QString::fromUtf8("%1行%2列"), QString::fromUtf8("初級(6手)(&B)")},
+  };
+  QCoreApplication& application = *QCoreApplication::instance();
+  for (const auto& c : cases) {
+    EXPECT_EQ(installTranslation(application, QLocale(QString::fromLatin1(c.locale))), c.language) << c.locale;
+    EXPECT_EQ(cell(), c.cellName) << c.locale;
+    EXPECT_EQ(level(), c.levelName) << c.locale;
+    // The application owns what was installed; out again for the next case.
+    for (QTranslator* translator : application.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly))
+      delete translator;
+    EXPECT_EQ(level(), QString::fromUtf8("初級(6手)(&B)")) << "after " << c.locale;
+  }
+}
+
+// The written texts, and what an English player reads instead of each.
+struct WrittenText {
+  const char* context;
+  const char* source;
+  const char* english;
+};
+
+const WrittenText kWrittenTexts[] = {
+    {"ui::MAIN_FORM", "練習(3手)(&T)", "Practice (3 presses)(&T)"},
+    {"ui::MAIN_FORM", "初級(6手)(&B)", "Easy (6 presses)(&B)"},
+    {"ui::MAIN_FORM", "中級(9手)(&I)", "Mid (9 presses)(&I)"},
+    {"ui::MAIN_FORM", "上級(12手)(&E)", "Hard (12 presses)(&E)"},
+    {"ui::MAIN_FORM", "最低数 %1", "Fewest presses %1"},
+    {"ui::MAIN_FORM", "回答数 %1", "Answers %1"},
+    {"ui::MAIN_FORM", "解答がありませんでした", "No answer was found."},
+    {"dialogs::HISCORE_FORM", "初級：", "Easy:"},
+    {"dialogs::HISCORE_FORM", "中級：", "Mid:"},
+    {"dialogs::HISCORE_FORM", "上級：", "Hard:"},
+    {"dialogs::HISCORE_FORM", "名前無し", "No name"},
+    {"ui::MAIN_FORM", "(&G)ame", "(&G)ame"},
+    {"ui::MAIN_FORM", "(&A)nalyzeMode", "(&A)nalyzeMode"},
+    {"ui::MAIN_FORM", "Counter", "Counter"},
+    {"ui::MAIN_FORM", "TAVI for Win32", "TAVI for Win32"},
+    {"dialogs::HISCORE_FORM", "Hi Score", "Hi Score"},
+    {"dialogs::ABOUT_FORM", "by K.Ramo", "by K.Ramo"},
+};
+
+TEST(Translations, WrittenTextsStayInJapaneseAndReadInEnglishElsewhere) {
+  for (const Language language : {Language::Japanese, Language::English}) {
+    const InstalledTranslation installed(language);
+    for (const WrittenText& text : kWrittenTexts) {
+      const QString expected =
+          QString::fromUtf8(language == Language::Japanese ? text.source : text.english);
+      EXPECT_EQ(QCoreApplication::translate(text.context, text.source), expected)
+          << languageName(language) << ": " << text.source;
+    }
+  }
+}
+
+TEST(Translations, WhatTheProgramAddedReadsInJapaneseForAJapanesePlayer) {
+  const struct {
+    const char* context;
+    const char* source;
+    const char* japanese;
+  } added[] = {
+      {"ui::SurfaceItems", "Row %1, column %2", "%1行%2列"},
+      {"ui::SurfaceItems", "Moves %1", "手数 %1"},
+      {"ui::SurfaceItems", "blue", "青"},
+      {"ui::SurfaceItems", "%1, number %2", "%1、番号 %2"},
+      {"dialogs::HISCORE_FORM", "Name for %1", "%1の名前"},
+      {"dialogs::HelpViewer", "The help file %1 was not found.", "ヘルプファイル %1 が見つかりませんでした。"},
+  };
+  for (const Language language : {Language::Japanese, Language::English}) {
+    const InstalledTranslation installed(language);
+    for (const auto& text : added) {
+      const QString expected = QString::fromUtf8(language == Language::Japanese ? text.japanese : text.source);
+      EXPECT_EQ(QCoreApplication::translate(text.context, text.source), expected)
+          << languageName(language) << ": " << text.source;
+    }
+  }
+}
+
+// The record table in English: the empty record reads "No name", and is
+// still stored under its own name, whichever way it comes back from the
+// dialog.
+class EnglishRecordTable : public ::testing::Test {
+ protected:
+  EnglishRecordTable() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    settings = std::make_unique<store::Settings>(state);
+    state.HiScore_Name = {"", "", game::kEmptyName, "Bob", game::kEmptyName};
+    state.HiScore_Data = {0, 0, game::kEmptyScore, 80, game::kEmptyScore};
+    dialog = std::make_unique<dialogs::HISCORE_FORM>(state, *settings, &owner);
+  }
+
+  // Runs inside while the dialog is shown for entryLevel, then closes it
+  // with OK.
+  void showing(std::int16_t entryLevel, std::int16_t time, const std::function<void()>& inside) {
+    state.Entry_Level = entryLevel;
+    QTimer::singleShot(0, dialog.get(), [&] {
+      inside();
+      QTest::mouseClick(&dialog->HiscoreOK_Command(), Qt::LeftButton);
+    });
+    dialog->Show_Modal(time);
+  }
+
+  InstalledTranslation english{Language::English};
+  QTemporaryDir config;
+  game::AppState state;
+  std::unique_ptr<store::Settings> settings;
+  QWidget owner;
+  std::unique_ptr<dialogs::HISCORE_FORM> dialog;
+};
+
+TEST_F(EnglishRecordTable, ShowsTheEmptyRecordInEnglishAndStoresItAsItWas) {
+  showing(3, 57, [&] {
+    EXPECT_EQ(dialog->HiScoreLabel(2).text(), "Easy:");
+    EXPECT_EQ(dialog->Name_Label(2).text(), "No name");
+    EXPECT_EQ(dialog->Name_Label(4).text(), "No name");
+    EXPECT_EQ(dialog->ScoreName(3).accessibleName(), "Name for Mid");
+    QTest::keyClicks(&dialog->ScoreName(3), "Al");
+  });
+  EXPECT_EQ(state.HiScore_Name[2], game::kEmptyName);
+  EXPECT_EQ(state.HiScore_Name[3], "Al");
+  EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
+}
+
+TEST_F(EnglishRecordTable, ClearShowsNoNameInTheOpenBoxAndStoresTheEmptyName) {
+  showing(2, 30, [&] {
+    QTest::mouseClick(&dialog->ScoreClear_Command(), Qt::LeftButton);
+    EXPECT_EQ(dialog->ScoreName(2).text(), "No name");
+    EXPECT_EQ(dialog->Name_Label(3).text(), "No name");
+  });
+  for (int k = 2; k <= 4; ++k) EXPECT_EQ(state.HiScore_Name[k], game::kEmptyName) << "level " << k;
+  EXPECT_TRUE(state.Setting_Changed);
+}
+
+TEST_F(EnglishRecordTable, AnEndOfTheProgramWithAnEmptyBoxStoresTheEmptyName) {
+  state.Entry_Level = 4;
+  QTimer::singleShot(0, dialog.get(), [&] { dialog->endWithProgram(); });
+  dialog->Show_Modal(12);
+  EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
+  EXPECT_EQ(state.HiScore_Data[4], 12);
+}
+
+}  // namespace
+}  // namespace app::testing
