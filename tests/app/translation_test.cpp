@@ -5,6 +5,7 @@
 #include "app/translation.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include <memory>
 
+#include "dialogs/help.h"
 #include "dialogs/hiscore_form.h"
 #include "game/app_state.h"
 #include "store/settings.h"
@@ -140,6 +142,37 @@ TEST(Translations, WhatTheProgramAddedReadsInJapaneseForAJapanesePlayer) {
           << languageName(language) << ": " << text.source;
     }
   }
+}
+
+// The help in the language of the texts: the Japanese page in its folder
+// for a Japanese player, the English one for everybody else; each tells
+// what 名前無し is.
+TEST(Translations, TheHelpIsInTheSameLanguage) {
+  const struct {
+    Language language;
+    const char* folder;  // below the data folder
+    const char* explains;
+  } cases[] = {
+      {Language::Source, "share/tavi/TAVI.HLP", "名前無し means &ldquo;no name&rdquo;"},
+      {Language::English, "share/tavi/TAVI.HLP", "名前無し means &ldquo;no name&rdquo;"},
+      {Language::Japanese, "share/tavi/ja/TAVI.HLP", "名前無しは、まだ誰も記録を作っていない"},
+  };
+  for (const auto& c : cases) {
+    const InstalledTranslation installed(c.language);
+    const QString path = dialogs::findHelpFile(dialogs::kHelpFile);
+    EXPECT_TRUE(path.endsWith(QString::fromUtf8(c.folder))) << languageName(c.language) << ": " << path.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QString::fromUtf8(c.explains)))
+        << languageName(c.language);
+  }
+}
+
+TEST(Translations, AJapanesePlayerWithoutTheJapaneseHelpGetsTheEnglishOne) {
+  const InstalledTranslation installed(Language::Japanese);
+  const QStringList folders = dialogs::helpFolders();
+  ASSERT_EQ(folders.size(), 2);
+  EXPECT_EQ(folders[0], folders[1] + "/ja");
 }
 
 // The record table in English: the empty record reads "No name", and is
