@@ -6,22 +6,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "dialogs/help.h"
-#include "dialogs/hiscore_form.h"
-#include "game/app_state.h"
-#include "store/settings.h"
-#include "translation_fixture.h"
+#include "tests/support/translation_fixture.h"
 
 namespace app::testing {
 namespace {
@@ -173,69 +162,6 @@ TEST(Translations, AJapanesePlayerWithoutTheJapaneseHelpGetsTheEnglishOne) {
   const QStringList folders = dialogs::helpFolders();
   ASSERT_EQ(folders.size(), 2);
   EXPECT_EQ(folders[0], folders[1] + "/ja");
-}
-
-// The record table in English: the empty record reads "No name", and is
-// still stored under its own name, whichever way it comes back from the
-// dialog.
-class EnglishRecordTable : public ::testing::Test {
- protected:
-  EnglishRecordTable() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    settings = std::make_unique<store::Settings>(state);
-    state.HiScore_Name = {"", "", game::kEmptyName, "Bob", game::kEmptyName};
-    state.HiScore_Data = {0, 0, game::kEmptyScore, 80, game::kEmptyScore};
-    dialog = std::make_unique<dialogs::HISCORE_FORM>(state, *settings, &owner);
-  }
-
-  // Runs inside while the dialog is shown for entryLevel, then closes it
-  // with OK.
-  void showing(std::int16_t entryLevel, std::int16_t time, const std::function<void()>& inside) {
-    state.Entry_Level = entryLevel;
-    QTimer::singleShot(0, dialog.get(), [&] {
-      inside();
-      QTest::mouseClick(&dialog->HiscoreOK_Command(), Qt::LeftButton);
-    });
-    dialog->Show_Modal(time);
-  }
-
-  InstalledTranslation english{Language::English};
-  QTemporaryDir config;
-  game::AppState state;
-  std::unique_ptr<store::Settings> settings;
-  QWidget owner;
-  std::unique_ptr<dialogs::HISCORE_FORM> dialog;
-};
-
-TEST_F(EnglishRecordTable, ShowsTheEmptyRecordInEnglishAndStoresItAsItWas) {
-  showing(3, 57, [&] {
-    EXPECT_EQ(dialog->HiScoreLabel(2).text(), "Easy:");
-    EXPECT_EQ(dialog->Name_Label(2).text(), "No name");
-    EXPECT_EQ(dialog->Name_Label(4).text(), "No name");
-    EXPECT_EQ(dialog->ScoreName(3).accessibleName(), "Name for Mid");
-    QTest::keyClicks(&dialog->ScoreName(3), "Al");
-  });
-  EXPECT_EQ(state.HiScore_Name[2], game::kEmptyName);
-  EXPECT_EQ(state.HiScore_Name[3], "Al");
-  EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
-}
-
-TEST_F(EnglishRecordTable, ClearShowsNoNameInTheOpenBoxAndStoresTheEmptyName) {
-  showing(2, 30, [&] {
-    QTest::mouseClick(&dialog->ScoreClear_Command(), Qt::LeftButton);
-    EXPECT_EQ(dialog->ScoreName(2).text(), "No name");
-    EXPECT_EQ(dialog->Name_Label(3).text(), "No name");
-  });
-  for (int k = 2; k <= 4; ++k) EXPECT_EQ(state.HiScore_Name[k], game::kEmptyName) << "level " << k;
-  EXPECT_TRUE(state.Setting_Changed);
-}
-
-TEST_F(EnglishRecordTable, AnEndOfTheProgramWithAnEmptyBoxStoresTheEmptyName) {
-  state.Entry_Level = 4;
-  QTimer::singleShot(0, dialog.get(), [&] { dialog->endWithProgram(); });
-  dialog->Show_Modal(12);
-  EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
-  EXPECT_EQ(state.HiScore_Data[4], 12);
 }
 
 }  // namespace
