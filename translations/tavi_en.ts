@@ -254,5 +254,13 @@
         <extracomment>A cell&apos;s colour (and that it is held), then the number shown on it.</extracomment>
         <translation>%1, number %2</translation>
     </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Press</translation>
+    </message>
 </context>
 </TS>

@@ -254,5 +254,13 @@
         <extracomment>A cell&apos;s colour (and that it is held), then the number shown on it.</extracomment>
         <translation>%1、番号 %2</translation>
     </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>押す</translation>
+    </message>
 </context>
 </TS>

@@ -49,6 +49,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   void* interface_cast(QAccessible::InterfaceType type) override;
 
   QStringList actionNames() const override;
+  QString localizedActionName(const QString& action) const override;
   void doAction(const QString& action) override;
   QStringList keyBindingsForAction(const QString& action) const override;
 
@@ -135,6 +136,14 @@ void* ItemAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QStringList ItemAccessible::actionNames() const { return owner.items().actions(item); }
+
+// What a screen reader says of an action is the player's language; its name
+// stays the one clients call it by.
+QString ItemAccessible::localizedActionName(const QString& action) const {
+  if (action == SurfaceItems::kCrossAction) return SurfaceItems::tr("Cross");
+  if (action == pressAction()) return SurfaceItems::tr("Press");
+  return QAccessibleActionInterface::localizedActionName(action);
+}
 
 void ItemAccessible::doAction(const QString& action) { owner.items().act(item, action); }
 

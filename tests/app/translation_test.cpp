@@ -120,6 +120,7 @@ TEST(Translations, WhatTheProgramAddedReadsInJapaneseForAJapanesePlayer) {
       {"ui::SurfaceItems", "Moves %1", "手数 %1"},
       {"ui::SurfaceItems", "blue", "青"},
       {"ui::SurfaceItems", "%1, number %2", "%1、番号 %2"},
+      {"ui::SurfaceItems", "Cross", "十字"},
       {"dialogs::HISCORE_FORM", "Name for %1", "%1の名前"},
       {"dialogs::HelpViewer", "The help file %1 was not found.", "ヘルプファイル %1 が見つかりませんでした。"},
   };
