@@ -1,6 +1,6 @@
 #include "dialogs/hiscore_form.h"
 
-#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,21 +10,21 @@
 #include <algorithm>
 
 #include "dialogs/dialog_support.h"
+#include "game/levels.h"
+#include "game/texts.h"
 
 namespace dialogs {
 
 namespace {
 
-constexpr int kRowTop[5] = {0, 0, 240, 720, 1200};
 constexpr int kNameLength = 10;
+// The rows, one per level with a record, 480 twips apart from the top; the
+// buttons below the last of them.
+constexpr int kFirstRowTop = 240;
+constexpr int kRowPitch = 480;
+const int kButtonsTop = kFirstRowTop + kRowPitch * static_cast<int>(game::recordLevels().size());
 
-QString levelCaption(int k) {
-  switch (k) {
-    case 2: return HISCORE_FORM::tr("初級：");
-    case 3: return HISCORE_FORM::tr("中級：");
-    default: return HISCORE_FORM::tr("上級：");
-  }
-}
+QString levelCaption(int k) { return QCoreApplication::translate(game::kTextContext, game::levelInfo(k).recordCaption); }
 
 QLabel* boxedLabel(QWidget& parent, const QRect& place) {
   auto* label = new QLabel(&parent);
@@ -39,7 +39,7 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 
 // The empty record keeps its stored name in every language; only what the
 // player reads of it is translated.
-QString emptyNameShown() { return HISCORE_FORM::tr("名前無し"); }
+QString emptyNameShown() { return QCoreApplication::translate(game::kTextContext, game::kEmptyName.c_str()); }
 
 QString shownName(const std::string& name) { return name == game::kEmptyName ? emptyNameShown() : fromStd(name); }
 
@@ -61,11 +61,12 @@ void putName(QLineEdit& box, const QString& name) {
 }  // namespace
 
 HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner)
-    : QDialog(owner), state(state), settings(settings) {
-  setUpDialogWindow(*this, tr("Hi Score"), 4425, 2280);
+    : PlacedDialog(settings, "Hiscore_Left", "Hiscore_Top", owner), state(state) {
+    // The buttons' row and the margin below it are 600 twips high.
+  setUpDialogWindow(*this, tr("Hi Score"), 4425, kButtonsTop + 600);
 
-  for (int k = 2; k <= 4; ++k) {
-    const int top = kRowTop[k];
+  int top = kFirstRowTop;
+  for (const int k : game::recordLevels()) {
     Row& row = rows[k];
     row.level = new QLabel(levelCaption(k), this);
     row.level->move(twipsRect(*this, 240, top, 0, 0).topLeft());
@@ -92,42 +93,43 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->installEventFilter(this);
     // A paste or a drop by the mouse changes the name without a key.
     connect(row.nameBox, &QLineEdit::textEdited, this, [this] { Name_Edited = true; });
+    top += kRowPitch;
   }
 
   clearButton = new QPushButton(tr("Clear"), this);
   clearButton->setObjectName(QStringLiteral("ScoreClear_Command"));
-  clearButton->setGeometry(twipsRect(*this, 240, 1680, 1935, 375));
+  clearButton->setGeometry(twipsRect(*this, 240, kButtonsTop, 1935, 375));
   okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName(QStringLiteral("HiscoreOK_Command"));
-  okButton->setGeometry(twipsRect(*this, 2280, 1680, 1935, 375));
+  okButton->setGeometry(twipsRect(*this, 2280, kButtonsTop, 1935, 375));
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &HISCORE_FORM::HiscoreOK_Click);
   connect(clearButton, &QPushButton::clicked, this, &HISCORE_FORM::ScoreClear_Click);
 
-  setTabOrder(rows[2].nameBox, rows[3].nameBox);
-  setTabOrder(rows[3].nameBox, rows[4].nameBox);
-  setTabOrder(rows[4].nameBox, okButton);
+  QWidget* previous = nullptr;
+  for (const int k : game::recordLevels()) {
+    if (previous) setTabOrder(previous, rows[k].nameBox);
+    previous = rows[k].nameBox;
+  }
+  setTabOrder(previous, okButton);
   setTabOrder(okButton, clearButton);
 }
 
 void HISCORE_FORM::Show_Modal(std::int16_t gameTime) {
   if (isVisible()) return;
-  if (!loaded) Form_Load();
+  if (!isLoaded()) Form_Load();
   Form_Activate(gameTime);
   exec();
 }
 
-void HISCORE_FORM::Form_Load() {
-  settings.Position_Read(*this, "Hiscore_Left", "Hiscore_Top");
-  loaded = true;
-}
+void HISCORE_FORM::Form_Load() { loadPlace(); }
 
 // The controls are the dialog's working copy of the table, rebuilt at every
 // showing; OK copies all of it back.
 void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
   Name_Edited = false;
-  entryRow = state.Entry_Level >= 2 && state.Entry_Level <= 4 ? state.Entry_Level : 0;
-  for (int k = 2; k <= 4; ++k) {
+  entryRow = game::hasRecord(state.Entry_Level) ? state.Entry_Level : 0;
+  for (const int k : game::recordLevels()) {
     Row& row = rows[k];
     if (k == entryRow) {
       row.time->setText(QString::number(gameTime));
@@ -153,7 +155,7 @@ void HISCORE_FORM::HiscoreOK_Click() {
 }
 
 void HISCORE_FORM::copyRowsBack() {
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     // Only integer text is ever written into the time labels.
     state.HiScore_Data[k] = rows[k].time->text().toShort();
     state.HiScore_Name[k] = storedName(rows[k].nameBox->text());
@@ -163,7 +165,7 @@ void HISCORE_FORM::copyRowsBack() {
 
 void HISCORE_FORM::ScoreClear_Click() {
   const QString emptyName = shownName(game::kEmptyName);
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     rows[k].time->setText(QString::number(game::kEmptyScore));
     state.HiScore_Data[k] = game::kEmptyScore;
     putName(*rows[k].nameBox, emptyName);
@@ -172,14 +174,6 @@ void HISCORE_FORM::ScoreClear_Click() {
   }
   state.recordsCleared = true;
   Name_Edited = true;
-}
-
-void HISCORE_FORM::Unload() {
-  if (loaded) {
-    settings.Position_Save(*this, "Hiscore_Left", "Hiscore_Top");
-    loaded = false;
-  }
-  if (isVisible()) done(QDialog::Rejected);
 }
 
 void HISCORE_FORM::endWithProgram() {
@@ -204,13 +198,8 @@ void HISCORE_FORM::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void HISCORE_FORM::closeEvent(QCloseEvent* event) {
-  Unload();
-  event->accept();
-}
-
 bool HISCORE_FORM::isNameBox(const QObject* object) const {
-  for (int k = 2; k <= 4; ++k)
+  for (const int k : game::recordLevels())
     if (object == rows[k].nameBox) return true;
   return false;
 }

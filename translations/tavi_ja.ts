@@ -12,10 +12,6 @@
         <translation>TAVI Win32</translation>
     </message>
     <message>
-        <source>Ver.1.07</source>
-        <translation>Ver.1.07</translation>
-    </message>
-    <message>
         <source>by K.Ramo</source>
         <translation>by K.Ramo</translation>
     </message>
@@ -23,25 +19,13 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Ver.%1</source>
+        <translation>Ver.%1</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::HISCORE_FORM</name>
-    <message>
-        <source>初級：</source>
-        <translation>初級：</translation>
-    </message>
-    <message>
-        <source>中級：</source>
-        <translation>中級：</translation>
-    </message>
-    <message>
-        <source>上級：</source>
-        <translation>上級：</translation>
-    </message>
-    <message>
-        <source>名前無し</source>
-        <translation>名前無し</translation>
-    </message>
     <message>
         <source>Hi Score</source>
         <translation>Hi Score</translation>
@@ -79,6 +63,41 @@
     <message>
         <source>TAVI Help</source>
         <translation>TAVI ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <source>名前無し</source>
+        <translation>名前無し</translation>
+    </message>
+    <message>
+        <source>練習(3手)(&amp;T)</source>
+        <translation>練習(3手)(&amp;T)</translation>
+    </message>
+    <message>
+        <source>初級(6手)(&amp;B)</source>
+        <translation>初級(6手)(&amp;B)</translation>
+    </message>
+    <message>
+        <source>初級：</source>
+        <translation>初級：</translation>
+    </message>
+    <message>
+        <source>中級(9手)(&amp;I)</source>
+        <translation>中級(9手)(&amp;I)</translation>
+    </message>
+    <message>
+        <source>中級：</source>
+        <translation>中級：</translation>
+    </message>
+    <message>
+        <source>上級(12手)(&amp;E)</source>
+        <translation>上級(12手)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>上級：</source>
+        <translation>上級：</translation>
     </message>
 </context>
 <context>
@@ -132,22 +151,6 @@
     <message>
         <source>A(&amp;n)swer</source>
         <translation>A(&amp;n)swer</translation>
-    </message>
-    <message>
-        <source>練習(3手)(&amp;T)</source>
-        <translation>練習(3手)(&amp;T)</translation>
-    </message>
-    <message>
-        <source>初級(6手)(&amp;B)</source>
-        <translation>初級(6手)(&amp;B)</translation>
-    </message>
-    <message>
-        <source>中級(9手)(&amp;I)</source>
-        <translation>中級(9手)(&amp;I)</translation>
-    </message>
-    <message>
-        <source>上級(12手)(&amp;E)</source>
-        <translation>上級(12手)(&amp;E)</translation>
     </message>
     <message>
         <source>(&amp;G)ameMode</source>

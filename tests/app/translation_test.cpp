@@ -48,7 +48,7 @@ TEST(LanguageChoice, OnlyTheSourceTextsLoadNoFile) {
 
 TEST(LanguageChoice, InstallingForALocaleChangesTheTextsOnlyOutsideC) {
   const auto cell = [] { return QCoreApplication::translate("ui::SurfaceItems", "Row %1, column %2"); };
-  const auto level = [] { return QCoreApplication::translate("ui::MAIN_FORM", "初級(6手)(&B)"); };
+  const auto level = [] { return QCoreApplication::translate("game", "初級(6手)(&B)"); };
   const struct {
     const char* locale;
     Language language;
@@ -79,17 +79,17 @@ struct WrittenText {
 };
 
 const WrittenText kWrittenTexts[] = {
-    {"ui::MAIN_FORM", "練習(3手)(&T)", "Practice (3 presses)(&T)"},
-    {"ui::MAIN_FORM", "初級(6手)(&B)", "Easy (6 presses)(&B)"},
-    {"ui::MAIN_FORM", "中級(9手)(&I)", "Mid (9 presses)(&I)"},
-    {"ui::MAIN_FORM", "上級(12手)(&E)", "Hard (12 presses)(&E)"},
+    {"game", "練習(3手)(&T)", "Practice (3 presses)(&T)"},
+    {"game", "初級(6手)(&B)", "Easy (6 presses)(&B)"},
+    {"game", "中級(9手)(&I)", "Mid (9 presses)(&I)"},
+    {"game", "上級(12手)(&E)", "Hard (12 presses)(&E)"},
     {"ui::MAIN_FORM", "最低数 %1", "Fewest presses %1"},
     {"ui::MAIN_FORM", "回答数 %1", "Answers %1"},
     {"ui::MAIN_FORM", "解答がありませんでした", "No answer was found."},
-    {"dialogs::HISCORE_FORM", "初級：", "Easy:"},
-    {"dialogs::HISCORE_FORM", "中級：", "Mid:"},
-    {"dialogs::HISCORE_FORM", "上級：", "Hard:"},
-    {"dialogs::HISCORE_FORM", "名前無し", "No name"},
+    {"game", "初級：", "Easy:"},
+    {"game", "中級：", "Mid:"},
+    {"game", "上級：", "Hard:"},
+    {"game", "名前無し", "No name"},
     {"ui::MAIN_FORM", "(&G)ame", "(&G)ame"},
     {"ui::MAIN_FORM", "(&A)nalyzeMode", "(&A)nalyzeMode"},
     {"ui::MAIN_FORM", "Counter", "Counter"},

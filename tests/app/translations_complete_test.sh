@@ -2,13 +2,16 @@
 # Each translation file is complete: lupdate, run over the sources into a
 # copy of it, finds no message missing (it would come in unfinished), none
 # unfinished and none that the sources no longer have (vanished or obsolete).
-# usage: translations_complete_test.sh LUPDATE SOURCES_LIST INCLUDE_ROOT TS...
+# usage: translations_complete_test.sh LUPDATE OPTIONS SOURCES_LIST INCLUDE_ROOT TS...
+# OPTIONS are the build's own for reading the sources (a CMake list: ;
+# between the words).
 set -euo pipefail
 
 lupdate=$1
-sources=$2
-includes=$3
-shift 3
+IFS=';' read -r -a options <<<"$2"
+sources=$3
+includes=$4
+shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -24,7 +27,7 @@ failed=0
 for ts in "$@"; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
-  "$lupdate" -locations none "@$list" -ts "$work/$name" >"$work/lupdate.log" 2>&1 ||
+  "$lupdate" -locations none "${options[@]}" "@$list" -ts "$work/$name" >"$work/lupdate.log" 2>&1 ||
     { cat "$work/lupdate.log" >&2; echo "FAIL: lupdate could not read the sources" >&2; exit 1; }
   problems=$(grep -n -E 'type="(unfinished|vanished|obsolete)"' "$work/$name" || true)
   if [[ -n $problems ]]; then
