@@ -43,7 +43,8 @@ QString emptyNameShown() { return QCoreApplication::translate(game::kTextContext
 
 QString shownName(const std::string& name) { return name == game::kEmptyName ? emptyNameShown() : fromStd(name); }
 
-// A name box holding the empty record's name as shown stores it as stored.
+// The entry row's box, holding the empty record's name as shown, stores it
+// as stored.
 std::string storedName(const QString& text) {
   return text == emptyNameShown() ? game::kEmptyName : text.toStdString();
 }
@@ -142,8 +143,9 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
       row.nameBox->hide();
       row.name->show();
       row.name->setText(shownName(state.HiScore_Name[k]));
-      // A copy back by OK then leaves this row as it was.
-      putName(*row.nameBox, shownName(state.HiScore_Name[k]));
+      // A copy back by OK then leaves this row as it was, to the byte: the
+      // box is hidden and holds the name as stored.
+      putName(*row.nameBox, fromStd(state.HiScore_Name[k]));
     }
   }
   if (entryRow == 0) okButton->setFocus();
@@ -158,7 +160,9 @@ void HISCORE_FORM::copyRowsBack() {
   for (const int k : game::recordLevels()) {
     // Only integer text is ever written into the time labels.
     state.HiScore_Data[k] = rows[k].time->text().toShort();
-    state.HiScore_Name[k] = storedName(rows[k].nameBox->text());
+    // The other rows' boxes are hidden and hold their names as stored.
+    const QString name = rows[k].nameBox->text();
+    state.HiScore_Name[k] = k == entryRow ? storedName(name) : name.toStdString();
   }
   state.Setting_Changed = true;
 }
@@ -168,7 +172,7 @@ void HISCORE_FORM::ScoreClear_Click() {
   for (const int k : game::recordLevels()) {
     rows[k].time->setText(QString::number(game::kEmptyScore));
     state.HiScore_Data[k] = game::kEmptyScore;
-    putName(*rows[k].nameBox, emptyName);
+    putName(*rows[k].nameBox, k == entryRow ? emptyName : fromStd(game::kEmptyName));
     rows[k].name->setText(emptyName);
     state.HiScore_Name[k] = game::kEmptyName;
   }

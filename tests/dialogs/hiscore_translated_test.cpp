@@ -89,6 +89,14 @@ TEST_F(EnglishRecordTable, ShowsTheEmptyRecordInEnglishAndStoresItAsItWas) {
   EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
 }
 
+TEST_F(EnglishRecordTable, OkAfterAnEditLeavesEveryOtherStoredNameAsItWas) {
+  state.HiScore_Name[3] = "No name";  // typed by a player, not the empty record
+  showing(4, 50, [&] { QTest::keyClicks(&dialog->ScoreName(4), "Di"); });
+  EXPECT_EQ(state.HiScore_Name[2], game::kEmptyName);
+  EXPECT_EQ(state.HiScore_Name[3], "No name");
+  EXPECT_EQ(state.HiScore_Name[4], "Di");
+}
+
 TEST_F(EnglishRecordTable, ClearShowsNoNameInTheOpenBoxAndStoresTheEmptyName) {
   showing(2, 30, [&] {
     QTest::mouseClick(&dialog->ScoreClear_Command(), Qt::LeftButton);
