@@ -221,13 +221,19 @@ bool HISCORE_FORM::eventFilter(QObject* watched, QEvent* event) {
     if (!input->preeditString().isEmpty() || !input->commitString().isEmpty() || input->replacementLength() != 0)
       Name_Edited = true;
   }
-  if (event->type() == QEvent::KeyPress && isNameBox(watched)) {
+  // Qt offers every key to the focused box as a shortcut override before
+  // anything else: a key the application takes for itself (F1, the help)
+  // never comes as a key press, but it went down in the box all the same.
+  const bool keyDown = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (keyDown && isNameBox(watched)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (event->type() == QEvent::ShortcutOverride) return false;
       okButton->click();
       return true;
     }
     Name_Edited = true;
+    if (event->type() == QEvent::ShortcutOverride) return false;
     // A carriage return typed some other way (Ctrl+M) is dropped as well.
     if (key->text().contains(QLatin1Char('\r'))) return true;
   }

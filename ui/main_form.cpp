@@ -285,10 +285,13 @@ void MAIN_FORM::Cell_MouseDown(int i, int button) {
 }
 
 void MAIN_FORM::Cell_MouseUp(int i, int button) {
-  // The release finishes the press its button made, even when a mode switch
-  // from the keyboard came in between; otherwise the cell would stay down.
   if (button != kLeftButton && button != kRightButton) return;
-  const int kind = std::exchange(pressKinds[button], -1);
+  const int pressedAs = std::exchange(pressKinds[button], -1);
+  // The mode at the release gives the kind. Where it gives none (a right
+  // press held across a switch to game mode), the release still finishes
+  // what the press began, or the cell would stay down.
+  int kind = pressKind(Play_Mode, button);
+  if (kind < 0) kind = pressedAs;
   if (kind >= 0) Cell_Release(i, static_cast<game::PressKind>(kind));
 }
 
