@@ -16,6 +16,9 @@ import pyatspi
 from gi.repository import GLib
 
 deadline = time.monotonic() + float(sys.argv[1])
+# A client that listens hears of the game's window as it comes; one that does
+# not may keep the desktop's list of programs from before it came.
+pyatspi.Registry.registerEventListener(lambda event: None, "object:children-changed", "window:")
 open(sys.argv[2], "w").close()
 
 # What each language must show; a screen reader reads an item without its "&".
