@@ -47,12 +47,9 @@ QString lockName(const QString& storeFile) { return storeFile + QStringLiteral("
 // Left by earlier versions of the game, which locked a save's reading apart.
 QString oldTableLockName(const QString& storeFile) { return storeFile + QStringLiteral(".table.lock"); }
 
-// A copy holds the lock for a few milliseconds. Past these bounds the lock
-// is another program's or stuck: a save gives up and says so, a read goes
-// on without it (every save replaces the file whole, so a read still sees
-// one whole version).
-constexpr std::chrono::milliseconds kWriteLockWait{3000};
-constexpr std::chrono::milliseconds kReadLockWait{250};
+// A copy holds the lock for a few milliseconds. Past this bound the lock is
+// another program's or stuck: the save gives up and says so.
+constexpr std::chrono::milliseconds kLockWait{3000};
 
 QString recordKey(const char* prefix, int level) {
   return QLatin1String(prefix) + QString::number(level);
@@ -158,41 +155,38 @@ void Settings::fail(const StoreFault& why) {
   failed = true;
 }
 
+// Every save replaces the file whole, by a rename, so a read of the file as
+// it stands sees one whole version of it without taking the lock (which
+// costs a flush to the disk).
 QByteArray Settings::readFile() const {
-  const StoreLock lock(lockName(path), kReadLockWait);
   // A store that cannot be read gives the defaults; a save then says why.
   StoreFault ignored;
   return readStoreFile(path, &ignored).value_or(QByteArray());
 }
 
-bool Settings::lockForWriting(std::optional<StoreLock>& lock) {
-  if (deleted) return false;
-  QDir().mkpath(QFileInfo(path).path());
-  lock.emplace(lockName(path), kWriteLockWait);
-  if (lock->held()) return true;
-  fail(lock->failure());
-  return false;
-}
-
-// Nothing is written when the file would stay the same: it is already
-// byte for byte what the save would make.
-void Settings::save(QByteArrayView file, const Entries& entries) {
-  const QByteArray next = withIniEntries(file, kGroup, entries);
-  if (next == file) return;
-  removeLeftoverFiles(path);
+// Sets the entries that entriesFor gives for the stored file. When the file
+// as it stands already holds them, nothing is written, not even the lock:
+// the file is byte for byte what the save would make. Otherwise the file is
+// read again and written under the lock, so no other copy's save comes in
+// between.
+void Settings::update(const std::function<Entries(QByteArrayView file)>& entriesFor) {
+  if (deleted) return;
   StoreFault why;
+  if (const auto file = readStoreFile(path, &why); file && withIniEntries(*file, kGroup, entriesFor(*file)) == *file)
+    return;
+  QDir().mkpath(QFileInfo(path).path());
+  const StoreLock lock(lockName(path), kLockWait);
+  if (!lock.held()) return fail(lock.failure());
+  const auto file = readStoreFile(path, &why);
+  if (!file) return fail(why);
+  const QByteArray next = withIniEntries(*file, kGroup, entriesFor(*file));
+  if (next == *file) return;
+  removeLeftoverFiles(path);
   if (!replaceStoreFile(path, next, &why)) fail(why);
 }
 
 void Settings::write(const Entries& entries) {
-  std::optional<StoreLock> lock;
-  if (!lockForWriting(lock)) return;
-  StoreFault why;
-  if (const auto file = readStoreFile(path, &why)) {
-    save(*file, entries);
-  } else {
-    fail(why);
-  }
+  update([&entries](QByteArrayView) { return entries; });
 }
 
 // A negative time can only come from a hand edit, and no clear could ever
@@ -248,23 +242,22 @@ Settings::Table Settings::tableToSave(const Table& stored) const {
   return table;
 }
 
-// The stored table is read and written back under one holding of the lock,
-// so no other copy's save can come in between.
+// What this run changed goes over the table as the store holds it at the
+// moment of the save.
 void Settings::Setting_Save() {
-  std::optional<StoreLock> lock;
-  if (!lockForWriting(lock)) return;
-  StoreFault why;
-  const auto file = readStoreFile(path, &why);
-  if (!file) return fail(why);
-  const Table table = tableToSave(tableIn(*file));
-  Entries entries;
-  for (int k = 2; k <= 4; ++k) {
-    entries.emplace_back(recordKey("Name_", k), QString::fromStdString(table.names[k]));
-    entries.emplace_back(recordKey("Score_", k), QString::number(table.scores[k]));
-  }
-  entries.emplace_back(QStringLiteral("Level"), QString::number(table.level));
-  save(*file, entries);
-  known = table;
+  if (deleted) return;
+  std::optional<Table> saved;
+  update([&](QByteArrayView file) {
+    saved = tableToSave(tableIn(file));
+    Entries entries;
+    for (int k = 2; k <= 4; ++k) {
+      entries.emplace_back(recordKey("Name_", k), QString::fromStdString(saved->names[k]));
+      entries.emplace_back(recordKey("Score_", k), QString::number(saved->scores[k]));
+    }
+    entries.emplace_back(QStringLiteral("Level"), QString::number(saved->level));
+    return entries;
+  });
+  if (saved) known = saved;
   state.recordsCleared = false;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -46,8 +47,7 @@ class Settings {
     std::int16_t level = 1;
   };
   QByteArray readFile() const;
-  bool lockForWriting(std::optional<StoreLock>& lock);
-  void save(QByteArrayView file, const Entries& entries);
+  void update(const std::function<Entries(QByteArrayView file)>& entriesFor);
   void write(const Entries& entries);
   void fail(const StoreFault& why);
   static Table tableIn(QByteArrayView file);
