@@ -51,6 +51,7 @@ QString oldTableLockName(const QString& storeFile) { return storeFile + QStringL
 // another program's or stuck: the save gives up and says so.
 constexpr std::chrono::milliseconds kLockWait{3000};
 
+// A record row's entries: Name_<level> and Score_<level>.
 QString recordKey(const char* prefix, int level) {
   return QLatin1String(prefix) + QString::number(level);
 }
@@ -195,29 +196,30 @@ Settings::Table Settings::tableIn(QByteArrayView file) {
   const QString emptyName = QString::fromStdString(game::kEmptyName);
   const QString emptyScore = QString::number(game::kEmptyScore);
   std::vector<std::pair<QString, QString>> keys;
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     keys.emplace_back(recordKey("Name_", k), emptyName);
     keys.emplace_back(recordKey("Score_", k), emptyScore);
   }
   keys.emplace_back(QStringLiteral("Level"), QStringLiteral("1"));
   const std::vector<QString> texts = textsIn(file, keys);
   Table table;
-  for (int k = 2; k <= 4; ++k) {
-    table.names[k] = texts[2 * (k - 2)].toStdString();
-    table.scores[k] = parseInt16(texts[2 * (k - 2) + 1]).value_or(game::kEmptyScore);
+  std::size_t next = 0;
+  for (const int k : game::recordLevels()) {
+    table.names[k] = texts[next++].toStdString();
+    table.scores[k] = parseInt16(texts[next++]).value_or(game::kEmptyScore);
     if (table.scores[k] < 0) {
       table.names[k] = game::kEmptyName;
       table.scores[k] = game::kEmptyScore;
     }
   }
   const auto level = parseInt16(texts.back());
-  table.level = level && *level >= 1 && *level <= 4 ? *level : 1;
+  table.level = level && game::isLevel(*level) ? *level : 1;
   return table;
 }
 
 void Settings::Setting_Read() {
   known = tableIn(readFile());
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     state.HiScore_Name[k] = known->names[k];
     state.HiScore_Data[k] = known->scores[k];
   }
@@ -230,7 +232,7 @@ void Settings::Setting_Read() {
 // its memory to go by and writes all of it.
 Settings::Table Settings::tableToSave(const Table& stored) const {
   Table table = stored;
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     const bool changed = !known || state.HiScore_Name[k] != known->names[k] ||
                          state.HiScore_Data[k] != known->scores[k];
     if (!known || state.recordsCleared || (changed && state.HiScore_Data[k] < stored.scores[k])) {
@@ -250,7 +252,7 @@ void Settings::Setting_Save() {
   update([&](QByteArrayView file) {
     saved = tableToSave(tableIn(file));
     Entries entries;
-    for (int k = 2; k <= 4; ++k) {
+    for (const int k : game::recordLevels()) {
       entries.emplace_back(recordKey("Name_", k), QString::fromStdString(saved->names[k]));
       entries.emplace_back(recordKey("Score_", k), QString::number(saved->scores[k]));
     }

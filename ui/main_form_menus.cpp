@@ -20,9 +20,9 @@ void MAIN_FORM::buildMenus() {
   RETRY_MENU = GAME_MENU->addAction(QStringLiteral("(&R)etry"), this, [this] { theGame.Retry(); });
   Answer_Menu = GAME_MENU->addAction(QStringLiteral("A(&n)swer"), this, [this] { theGame.Answer(); });
   A1_MENU = GAME_MENU->addSeparator();
-  const char* const levels[] = {"練習(3手)(&T)", "初級(6手)(&B)", "中級(9手)(&I)", "上級(12手)(&E)"};
-  for (int k = 1; k <= 4; ++k) {
-    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(levels[k - 1]), this, [this, k] { theGame.Level_Change(k); });
+  for (const game::LevelInfo& level : game::kLevels) {
+    const int k = level.number;
+    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(level.menuCaption), this, [this, k] { theGame.Level_Change(k); });
     Level_Menu[k]->setCheckable(true);
   }
   Level_Menu[1]->setChecked(true);
@@ -69,13 +69,13 @@ void MAIN_FORM::Menu_Enable(game::MenuItem item, bool enabled) { menuAction(item
 void MAIN_FORM::Level_Menu_Check(int level, bool checked) { Level_Menu[level]->setChecked(checked); }
 
 void MAIN_FORM::Level_Check() {
-  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setChecked(k == state.Level);
+  for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setChecked(level.number == state.Level);
 }
 
 void MAIN_FORM::GameMode_Start() {
   START_MENU->setVisible(true);
   RETRY_MENU->setVisible(true);
-  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setVisible(true);
+  for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setVisible(true);
   mnuKaisekiMode->setVisible(true);
   mnuGameMode->setVisible(false);
   mnuClear->setVisible(false);
@@ -89,7 +89,7 @@ void MAIN_FORM::GameMode_Start() {
     board->setControlVisible(ids.RIGHT[k], false);
   }
   Clock_Stop();
-  Play_Mode = 0;
+  Play_Mode = kGameMode;
 }
 
 void MAIN_FORM::KaisekiMode_Start() {
@@ -98,7 +98,7 @@ void MAIN_FORM::KaisekiMode_Start() {
   START_MENU->setVisible(false);
   RETRY_MENU->setVisible(false);
   Answer_Menu->setVisible(false);
-  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setVisible(false);
+  for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setVisible(false);
   mnuGameMode->setVisible(true);
   mnuKaisekiMode->setVisible(false);
   mnuClear->setVisible(true);
@@ -114,7 +114,7 @@ void MAIN_FORM::KaisekiMode_Start() {
     board->setControlVisible((*arrow)[2], true);
   }
   Clock_Stop();
-  Play_Mode = 1;
+  Play_Mode = kAnalysisMode;
 }
 
 }  // namespace ui

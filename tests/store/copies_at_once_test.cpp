@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/app_state.h"
+#include "game/levels.h"
 #include "store/settings.h"
 #include "small_disk.h"
 
@@ -66,7 +67,8 @@ TEST(CopiesEndingTogether, NeverLoseARecordThatIsStillTheBest) {
     std::vector<Copy> copies;
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int i = 0; i < count; ++i) {
-      copies.push_back({2 + (i + round) % 3, "Copy_" + std::to_string(i), times[i]});
+      const std::vector<int> levels = game::recordLevels();
+      copies.push_back({levels[(i + round) % levels.size()], "Copy_" + std::to_string(i), times[i]});
       auto process = std::make_unique<QProcess>();
       process->setProcessEnvironment(environment);
       const int delay = std::uniform_int_distribution<int>(0, 4000)(random);
@@ -87,7 +89,7 @@ TEST(CopiesEndingTogether, NeverLoseARecordThatIsStillTheBest) {
 
     game::AppState stored;
     Settings(stored).Setting_Read();
-    for (int level = 2; level <= 4; ++level) {
+    for (const int level : game::recordLevels()) {
       Copy best{level, "Nobody", 99};
       for (const Copy& copy : copies) {
         if (copy.level == level && copy.seconds < best.seconds) best = copy;

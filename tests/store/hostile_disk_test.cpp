@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "game/levels.h"
 #include "store/settings.h"
 #include "small_disk.h"
 #include "temp_store.h"
@@ -51,7 +52,7 @@ void writeFullStore(game::AppState& state) {
     window.move(300, 200);
     settings.Position_Save(window, left, top);
   }
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     state.HiScore_Name[k] = "Earlier player " + std::to_string(k);
     state.HiScore_Data[k] = static_cast<std::int16_t>(40 * k);
   }
