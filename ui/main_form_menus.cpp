@@ -9,6 +9,23 @@ namespace ui {
 
 using art::programFont;
 
+namespace {
+
+// A key a desktop player tries out of habit (Ctrl+Q, Ctrl+Z, Ctrl+N), kept
+// out of the menus so that they read exactly as before: it triggers its
+// command's item, only while that item is shown and enabled, as the item's
+// own shortcut would.
+void addHiddenKey(QWidget& window, QAction* command, QKeySequence key) {
+  auto* hidden = new QAction(&window);
+  hidden->setShortcut(key);
+  QObject::connect(hidden, &QAction::triggered, command, [command] {
+    if (command->isVisible() && command->isEnabled()) command->trigger();
+  });
+  window.addAction(hidden);
+}
+
+}  // namespace
+
 void MAIN_FORM::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setFont(programFont(9.75));
@@ -49,6 +66,10 @@ void MAIN_FORM::buildMenus() {
   mnuClear = bar->addAction(QStringLiteral("(&C)lear"), this, [this] { kaiseki.Clear_Pad(); });
   mnuClear->setVisible(false);
   HELPMENU = bar->addAction(QStringLiteral("(&H)elp"), this, [this] { helpCommand(); });
+
+  addHiddenKey(*this, EXIT_MENU, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addHiddenKey(*this, Undo_MENU, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  addHiddenKey(*this, START_MENU, QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 QAction* MAIN_FORM::menuAction(game::MenuItem item) const {
