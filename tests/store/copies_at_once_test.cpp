@@ -25,7 +25,7 @@
 namespace store {
 namespace {
 
-constexpr int kRounds = 200;
+constexpr int kRounds = TAVI_COPY_ROUNDS;
 
 // Names and times of one width, so that every save leaves a file of the same size.
 const char kStartingFile[] =
