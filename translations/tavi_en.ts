@@ -101,6 +101,25 @@
     </message>
 </context>
 <context>
+    <name>store::Settings</name>
+    <message>
+        <source>its lock file %1 is held by another program</source>
+        <translation>its lock file %1 is held by another program</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>its lock file %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file</source>
+        <translation>%1 is too large to be a settings file</translation>
+    </message>
+</context>
+<context>
     <name>ui::MAIN_FORM</name>
     <message>
         <source>最低数 %1</source>
@@ -131,10 +150,6 @@
     <message>
         <source>Timer</source>
         <translation>Timer</translation>
-    </message>
-    <message>
-        <source>TAVI could not save its settings to %1. The records and window places of this run are lost.</source>
-        <translation>TAVI could not save its settings to %1. The records and window places of this run are lost.</translation>
     </message>
     <message>
         <source>(&amp;G)ame</source>
@@ -187,6 +202,10 @@
     <message>
         <source>(&amp;H)elp</source>
         <translation>(&amp;H)elp</translation>
+    </message>
+    <message>
+        <source>TAVI could not save its settings to %1: %2. The records and window places of this run are lost.</source>
+        <translation>TAVI could not save its settings to %1: %2. The records and window places of this run are lost.</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,25 @@
     </message>
 </context>
 <context>
+    <name>store::Settings</name>
+    <message>
+        <source>its lock file %1 is held by another program</source>
+        <translation>ロックファイル %1 を別のプログラムが使用しています</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>ロックファイル %1 が通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file</source>
+        <translation>%1 は設定ファイルとしては大きすぎます</translation>
+    </message>
+</context>
+<context>
     <name>ui::MAIN_FORM</name>
     <message>
         <source>最低数 %1</source>
@@ -131,10 +150,6 @@
     <message>
         <source>Timer</source>
         <translation>Timer</translation>
-    </message>
-    <message>
-        <source>TAVI could not save its settings to %1. The records and window places of this run are lost.</source>
-        <translation>TAVI は設定を %1 に保存できませんでした。この回の記録とウィンドウの位置は失われます。</translation>
     </message>
     <message>
         <source>(&amp;G)ame</source>
@@ -187,6 +202,10 @@
     <message>
         <source>(&amp;H)elp</source>
         <translation>(&amp;H)elp</translation>
+    </message>
+    <message>
+        <source>TAVI could not save its settings to %1: %2. The records and window places of this run are lost.</source>
+        <translation>TAVI は設定を %1 に保存できませんでした（%2）。この回の記録とウィンドウの位置は失われます。</translation>
     </message>
 </context>
 <context>
