@@ -80,6 +80,10 @@ void ABOUT_FORM::Show_Modal() {
 void ABOUT_FORM::Form_Load() {
   settings.Position_Read(*this, "About_Left", "About_Top");
   title->setText(kTitle);
+  // A screen reader reads this when the box opens; its labels are too short
+  // for a reader to take them for the box's message.
+  setAccessibleDescription(tr("%1, %2, %3.", "the About box read aloud: title, version, credit")
+                               .arg(title->text(), version->text(), credit->text()));
   loaded = true;
 }
 

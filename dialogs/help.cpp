@@ -1,11 +1,13 @@
 #include "dialogs/help.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -80,7 +82,10 @@ class HelpBrowser : public QTextBrowser {
     // relative link resolves against.
     const QUrl url = resolved(name);
     const QString path = insidePath(url);
-    if (!path.isEmpty() && QFileInfo(path).isFile()) QTextBrowser::doSetSource(url, type);
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+      QTextBrowser::doSetSource(url, type);
+      if (url.hasFragment()) caretToAnchor(url.fragment());
+    }
   }
 
  private:
@@ -99,6 +104,20 @@ class HelpBrowser : public QTextBrowser {
     if (!url.isLocalFile()) return {};
     const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
     return path.startsWith(folder + u'/') ? path : QString();
+  }
+
+  // The caret follows a link to the line it leads to, where a screen reader
+  // reads on from; scrolling alone would leave it, and the reader, behind.
+  void caretToAnchor(const QString& anchor) {
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().anchorNames().contains(anchor)) continue;
+        QTextCursor at(document());
+        at.setPosition(it.fragment().position());
+        setTextCursor(at);
+        return;
+      }
+    }
   }
 
   QString folder;  // canonical, set when a file is shown
@@ -163,6 +182,14 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(QStringLiteral("TAVI Help"));
   view = new HelpBrowser(this);
   view->setOpenExternalLinks(false);
+  // A keyboard caret to read the page line by line with the arrow keys;
+  // Tab still goes from link to link and Enter follows one.
+  view->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  auto* close = new QAction(this);
+  close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+  close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view);

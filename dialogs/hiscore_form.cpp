@@ -1,5 +1,6 @@
 #include "dialogs/hiscore_form.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -50,7 +51,7 @@ void putName(QLineEdit& box, const QString& name) {
 }  // namespace
 
 HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner)
-    : QDialog(owner), state(state), settings(settings) {
+    : QDialog(owner), state(state), settings(settings), readerListens(&QAccessible::isActive) {
   setUpDialogWindow(*this, QStringLiteral("Hi Score"), 4425, 2280);
 
   for (int k = 2; k <= 4; ++k) {
@@ -71,7 +72,7 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->setGeometry(twipsRect(*this, 2280, top, 1935, 360));
     row.nameBox->setMaxLength(kNameLength);
     // A screen reader names the box after its row's level, the caption left of it.
-    row.nameBox->setAccessibleName(QStringLiteral("Name for ") + levelCaption(k).chopped(1));
+    row.nameBox->setAccessibleName(tr("Name for %1").arg(levelCaption(k).chopped(1)));
     QPalette white = row.nameBox->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
@@ -92,16 +93,21 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
   connect(okButton, &QPushButton::clicked, this, &HISCORE_FORM::HiscoreOK_Click);
   connect(clearButton, &QPushButton::clicked, this, &HISCORE_FORM::ScoreClear_Click);
 
-  setTabOrder(rows[2].nameBox, rows[3].nameBox);
-  setTabOrder(rows[3].nameBox, rows[4].nameBox);
+  // Each row's time stands before its name box; it takes the focus only
+  // while a screen reader listens.
+  setTabOrder(rows[2].time, rows[2].nameBox);
+  setTabOrder(rows[2].nameBox, rows[3].time);
+  setTabOrder(rows[3].time, rows[3].nameBox);
+  setTabOrder(rows[3].nameBox, rows[4].time);
+  setTabOrder(rows[4].time, rows[4].nameBox);
   setTabOrder(rows[4].nameBox, okButton);
   setTabOrder(okButton, clearButton);
 }
 
-void HISCORE_FORM::Show_Modal(std::int16_t gameTime) {
+void HISCORE_FORM::Show_Modal(std::int16_t gameTime, const QString& ledToIt) {
   if (isVisible()) return;
   if (!loaded) Form_Load();
-  Form_Activate(gameTime);
+  Form_Activate(gameTime, ledToIt);
   exec();
 }
 
@@ -112,7 +118,7 @@ void HISCORE_FORM::Form_Load() {
 
 // The controls are the dialog's working copy of the table, rebuilt at every
 // showing; OK copies all of it back.
-void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
+void HISCORE_FORM::Form_Activate(std::int16_t gameTime, const QString& ledToIt) {
   Name_Edited = false;
   entryRow = state.Entry_Level >= 2 && state.Entry_Level <= 4 ? state.Entry_Level : 0;
   for (int k = 2; k <= 4; ++k) {
@@ -132,7 +138,30 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
       putName(*row.nameBox, fromStd(state.HiScore_Name[k]));
     }
   }
-  if (entryRow == 0) okButton->setFocus();
+  describeRows(ledToIt);
+  // A screen-reader player starts on the first row, a sighted one on OK;
+  // Enter chooses OK from a row as well.
+  if (entryRow == 0) (readerListens() ? static_cast<QWidget*>(rows[2].time) : okButton)->setFocus();
+}
+
+void HISCORE_FORM::describeRows(const QString& ledToIt) {
+  const bool listening = readerListens();
+  for (int k = 2; k <= 4; ++k) {
+    Row& row = rows[k];
+    const QString level = levelCaption(k).chopped(1);
+    if (k == entryRow) {
+      row.time->setFocusPolicy(Qt::NoFocus);
+      row.time->setAccessibleName(QString());
+      const QString record =
+          tr("New record for %1: %2 seconds. Type your name and press Enter.").arg(level, row.time->text());
+      row.nameBox->setAccessibleDescription(
+          ledToIt.isEmpty() ? record : tr("%1 %2", "the clear, then the record").arg(ledToIt, record));
+    } else {
+      row.time->setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
+      row.time->setAccessibleName(tr("%1: %2 seconds, %3").arg(level, row.time->text(), row.name->text()));
+      row.nameBox->setAccessibleDescription(QString());
+    }
+  }
 }
 
 void HISCORE_FORM::HiscoreOK_Click() {
@@ -160,6 +189,7 @@ void HISCORE_FORM::ScoreClear_Click() {
   }
   state.recordsCleared = true;
   Name_Edited = true;
+  describeRows();
 }
 
 void HISCORE_FORM::Unload() {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "game/app_state.h"
 #include "store/settings.h"
@@ -24,9 +26,10 @@ class HISCORE_FORM : public QDialog {
   HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner);
 
   // Shows the table modally for state.Entry_Level (0: only to look at it);
-  // gameTime is the new record's time in entry mode. Returns when the dialog
-  // is hidden by OK or closed.
-  void Show_Modal(std::int16_t gameTime);
+  // gameTime is the new record's time in entry mode, and ledToIt what a
+  // screen reader says of the clear before the record. Returns when the
+  // dialog is hidden by OK or closed.
+  void Show_Modal(std::int16_t gameTime, const QString& ledToIt = {});
 
   bool isLoaded() const { return loaded; }
   // Forgets the dialog's place after saving it, as its close box does; the
@@ -47,6 +50,11 @@ class HISCORE_FORM : public QDialog {
   QPushButton& HiscoreOK_Command() { return *okButton; }
   bool nameEdited() const { return Name_Edited; }
 
+  // While a screen reader listens, the record rows take the focus in turn
+  // after the name boxes' places, each read as its level, time and name. A
+  // test gives its own check in place of Qt's.
+  void setScreenReaderCheck(std::function<bool()> check) { readerListens = std::move(check); }
+
   // Whoever rejects the dialog closes it as its close box does. Escape is
   // kept from it: the dialog has no cancel.
   void reject() override;
@@ -65,11 +73,12 @@ class HISCORE_FORM : public QDialog {
   };
 
   void Form_Load();
-  void Form_Activate(std::int16_t gameTime);
+  void Form_Activate(std::int16_t gameTime, const QString& ledToIt);
   void HiscoreOK_Click();
   void copyRowsBack();
   void ScoreClear_Click();
   bool isNameBox(const QObject* object) const;
+  void describeRows(const QString& ledToIt = {});  // what a screen reader reads of each row
 
   game::AppState& state;
   store::Settings& settings;
@@ -79,6 +88,7 @@ class HISCORE_FORM : public QDialog {
   bool loaded = false;
   bool Name_Edited = false;
   int entryRow = 0;  // the row open for a new record in this showing, or 0
+  std::function<bool()> readerListens;
 };
 
 }  // namespace dialogs

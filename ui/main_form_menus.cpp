@@ -15,24 +15,40 @@ void MAIN_FORM::buildMenus() {
   GAME_MENU = bar->addMenu(QStringLiteral("(&G)ame"));
   GAME_MENU->setFont(programFont(9.75));
 
-  START_MENU = GAME_MENU->addAction(QStringLiteral("(&S)tart"), this, [this] { theGame.Start(); });
+  START_MENU = GAME_MENU->addAction(QStringLiteral("(&S)tart"), this, [this] {
+    theGame.Start();
+    tellStarted(false);
+  });
   START_MENU->setShortcut(Qt::Key_F2);
-  RETRY_MENU = GAME_MENU->addAction(QStringLiteral("(&R)etry"), this, [this] { theGame.Retry(); });
-  Answer_Menu = GAME_MENU->addAction(QStringLiteral("A(&n)swer"), this, [this] { theGame.Answer(); });
+  RETRY_MENU = GAME_MENU->addAction(QStringLiteral("(&R)etry"), this, [this] {
+    theGame.Retry();
+    tellStarted(true);
+  });
+  Answer_Menu = GAME_MENU->addAction(QStringLiteral("A(&n)swer"), this, [this] {
+    theGame.Answer();
+    tellAnswer();
+  });
   A1_MENU = GAME_MENU->addSeparator();
   const char* const levels[] = {"練習(3手)(&T)", "初級(6手)(&B)", "中級(9手)(&I)", "上級(12手)(&E)"};
   for (int k = 1; k <= 4; ++k) {
-    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(levels[k - 1]), this, [this, k] { theGame.Level_Change(k); });
+    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(levels[k - 1]), this, [this, k] {
+      theGame.Level_Change(k);
+      tellLevel();
+    });
     Level_Menu[k]->setCheckable(true);
   }
   Level_Menu[1]->setChecked(true);
   A2_MENU = GAME_MENU->addSeparator();
-  mnuGameMode = GAME_MENU->addAction(QStringLiteral("(&G)ameMode"), this, [this] { GameMode_Start(); });
+  mnuGameMode = GAME_MENU->addAction(QStringLiteral("(&G)ameMode"), this, [this] {
+    GameMode_Start();
+    tellMode();
+  });
   mnuGameMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   mnuGameMode->setVisible(false);
   mnuKaisekiMode = GAME_MENU->addAction(QStringLiteral("(&A)nalyzeMode"), this, [this] {
     KaisekiMode_Start();
     kaiseki.Enter();
+    tellMode();
   });
   mnuKaisekiMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   A6_MENU = GAME_MENU->addSeparator();
@@ -45,8 +61,15 @@ void MAIN_FORM::buildMenus() {
   UNINSTALL_MENU = GAME_MENU->addAction(QStringLiteral("UnInstall"), this, [this] { unInstallCommand(); });
 
   // The other three items of the bar act at once when chosen.
-  Undo_MENU = bar->addAction(QStringLiteral("(&U)ndo"), this, [this] { theGame.Undo(); });
-  mnuClear = bar->addAction(QStringLiteral("(&C)lear"), this, [this] { kaiseki.Clear_Pad(); });
+  Undo_MENU = bar->addAction(QStringLiteral("(&U)ndo"), this, [this] {
+    const SpeechBefore before = speechBefore();
+    theGame.Undo();
+    tellUndone(before);
+  });
+  mnuClear = bar->addAction(QStringLiteral("(&C)lear"), this, [this] {
+    kaiseki.Clear_Pad();
+    tellPadCleared();
+  });
   mnuClear->setVisible(false);
   HELPMENU = bar->addAction(QStringLiteral("(&H)elp"), this, [this] { helpCommand(); });
 }
