@@ -1,5 +1,6 @@
 #include "dialogs/help.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "art/pictures.h"
+#include "dialogs/help_accessible.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,6 +79,13 @@ class HelpBrowser : public QTextBrowser {
   }
 
  protected:
+  // Tab selects the next link without a word to a screen reader.
+  bool focusNextPrevChild(bool next) override {
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    if (moved && textCursor().hasSelection()) tellReader(*this, HelpViewer::tr("Link: %1").arg(textCursor().selectedText()));
+    return moved;
+  }
+
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
     // Handed on whole, so the source stays a full address that the next
     // relative link resolves against.
@@ -115,6 +124,8 @@ class HelpBrowser : public QTextBrowser {
         QTextCursor at(document());
         at.setPosition(it.fragment().position());
         setTextCursor(at);
+        // A reader says nothing of a caret that Enter moved.
+        tellReader(*this, block.text());
         return;
       }
     }
@@ -180,7 +191,9 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowIcon(art::programIcon());
   setWindowTitle(QStringLiteral("TAVI Help"));
+  installHelpTextAccessibility();
   view = new HelpBrowser(this);
+  view->setObjectName(QLatin1String(kHelpTextName));
   view->setOpenExternalLinks(false);
   // A keyboard caret to read the page line by line with the arrow keys;
   // Tab still goes from link to link and Enter follows one.

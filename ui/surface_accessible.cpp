@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "dialogs/reader_note.h"
 #include "ui/announcer.h"
 #include "ui/board_keys.h"
 #include "ui/surface.h"
@@ -58,32 +59,6 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   int item;
 };
 
-// The window's last utterance. A screen reader speaks a notification at once
-// when it is shown, whatever has the focus, so each utterance shows it anew.
-// Qt 6.4 has no announcement event, and a reader drops the name changes of
-// things that do not have the focus.
-class NotificationAccessible : public QAccessibleInterface {
- public:
-  explicit NotificationAccessible(SurfaceAccessible& owner) : owner(owner) {}
-
-  bool isValid() const override;
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override;
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override { return {}; }
-
- private:
-  SurfaceAccessible& owner;
-};
-
 class SurfaceAccessible : public QAccessibleWidget {
  public:
   explicit SurfaceAccessible(Surface* surface);
@@ -110,12 +85,12 @@ class SurfaceAccessible : public QAccessibleWidget {
   void speak();  // the announcer's last utterance, unless told already
   // The notification is the last child once there is something to say.
   bool hasUtterance() const { return !utterance().isEmpty(); }
-  NotificationAccessible* notificationInterface() const;
+  dialogs::ReaderNote* notificationInterface() const;
 
   SurfaceItems readings;
   QPointer<BoardKeys> keys;
   QPointer<Announcer> announcer;
-  mutable NotificationAccessible* notification = nullptr;
+  mutable dialogs::ReaderNote* notification = nullptr;  // the window's last utterance
   mutable QAccessible::Id notificationId = 0;
   int spoken = 0;  // the announcer's utterances told so far
   mutable std::array<ItemAccessible*, kItemCount> interfaces{};  // made when first asked for
@@ -188,21 +163,6 @@ QStringList ItemAccessible::keyBindingsForAction(const QString& action) const {
   }
 }
 
-// NotificationAccessible --------------------------------------------------------
-
-bool NotificationAccessible::isValid() const { return owner.isValid(); }
-
-QWindow* NotificationAccessible::window() const { return owner.window(); }
-
-QAccessibleInterface* NotificationAccessible::parent() const { return &owner; }
-
-QString NotificationAccessible::text(QAccessible::Text t) const {
-  return t == QAccessible::Name ? owner.utterance() : QString();
-}
-
-// Over the whole board, though it draws nothing: readers skip what has no size.
-QRect NotificationAccessible::rect() const { return owner.rect(); }
-
 // SurfaceAccessible -------------------------------------------------------------
 
 SurfaceAccessible::SurfaceAccessible(Surface* surface)
@@ -231,9 +191,10 @@ SurfaceAccessible::~SurfaceAccessible() {
   if (notification) QAccessible::deleteAccessibleInterface(notificationId);
 }
 
-NotificationAccessible* SurfaceAccessible::notificationInterface() const {
+dialogs::ReaderNote* SurfaceAccessible::notificationInterface() const {
   if (!notification) {
-    notification = new NotificationAccessible(const_cast<SurfaceAccessible&>(*this));
+    auto& self = const_cast<SurfaceAccessible&>(*this);
+    notification = new dialogs::ReaderNote(self, [&self] { return self.utterance(); });
     notificationId = QAccessible::registerAccessibleInterface(notification);
   }
   return notification;

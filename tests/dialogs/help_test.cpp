@@ -150,6 +150,37 @@ TEST_F(HelpTest, OpensTheFileAtItsTopInOneViewerPerWindow) {
   EXPECT_EQ(noteOf(owner), nullptr);
 }
 
+// Read without a mouse: the arrow keys move a caret line by line, Tab
+// reaches the links, Enter follows one and puts the caret where it leads,
+// Escape and Ctrl+W close the window.
+TEST_F(HelpTest, IsReadAndFollowedWithTheKeysAndClosedByEscapeOrCtrlW) {
+  writeFile(work.filePath("TAVI.HLP"),
+            "<html><body><p>First line</p><p>Second line</p><p><a href=\"#far\">Go far</a></p>" +
+                QByteArray(60, ' ').replace(' ', "<p>filler</p>") +
+                "<h2><a name=\"far\">Far heading</a></h2><p>After</p></body></html>");
+  for (const QKeySequence& closing : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    ASSERT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));
+    HelpViewer* viewer = viewerOf(owner);
+    QTextBrowser& browser = viewer->browser();
+    browser.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_EQ(browser.textCursor().block().text(), "First line");
+    QTest::keyClick(&browser, Qt::Key_Down);
+    EXPECT_EQ(browser.textCursor().block().text(), "Second line") << "no caret to read with";
+
+    QTest::keyClick(&browser, Qt::Key_Tab);
+    EXPECT_EQ(browser.textCursor().selectedText(), "Go far");
+    EXPECT_TRUE(browser.hasFocus()) << "Tab left the page instead of reaching its link";
+    QTest::keyClick(&browser, Qt::Key_Return);
+    EXPECT_EQ(browser.source().fragment(), "far");
+    EXPECT_EQ(browser.textCursor().block().text(), "Far heading") << "the caret stayed behind the link";
+    EXPECT_FALSE(browser.textCursor().hasSelection());
+
+    QTest::keySequence(&browser, closing);
+    EXPECT_FALSE(viewer->isVisible()) << closing.toString().toStdString();
+  }
+}
+
 TEST_F(HelpTest, WithoutAFileOnlyANoteAppears) {
   owner.setWindowTitle("unchanged");
   EXPECT_FALSE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));

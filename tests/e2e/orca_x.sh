@@ -153,7 +153,31 @@ hear "notification Answer 2 of 4, presses [0-9]+: row" "the next answer"
 key F4
 hear "notification Analysis mode\. Answer 2 of 4, presses [0-9]+\." "the status"
 
-xdotool key ctrl+g alt+g x
+key ctrl+g
+hear "notification Game mode\." "the game mode"
+
+# The help read line by line, a link reached with Tab and followed with
+# Enter, and Escape back to the game.
+key F1
+hear "TAVI Help" "the help window"
+hear "read only text" "the help's page"
+hear "^SPEECH OUTPUT: 'TAVI" "the help's first line"
+key Down
+hear "^SPEECH OUTPUT: 'Turn every cell of the board back to blue" "the help's second line"
+key Tab
+hear "Link: The rules" "the first link"
+key Return
+hear "notification The rules\." "where the link leads"
+key Escape
+hear "TAVI for Win32 frame" "the game again"
+
+xdotool keydown alt
+sleep 0.3
+xdotool key g
+sleep 0.3
+xdotool keyup alt
+sleep 0.5
+xdotool key x
 for _ in $(seq 100); do
   kill -0 "$session_pid" 2>/dev/null || break
   sleep 0.1
