@@ -9,8 +9,9 @@
 int main(int argc, char** argv) {
   if (const auto status = app::answerCommandLine(argc, argv)) return *status;
   if (const auto status = app::prepareDisplay(argc, argv)) return *status;
-  // Ties the window to the menu entry, for its icon on a Wayland desktop.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tavi"));
+  // Ties the window to its menu entry, named after the AppStream id: on
+  // Wayland the compositor finds the window's icon through it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavi.tavi"));
   QApplication application(argc, argv);
   app::displayOpened();
   return app::run(application);

@@ -1,6 +1,5 @@
 #include "dialogs/about_form.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -49,11 +48,12 @@ QLabel* colouredLabel(QWidget& parent, const QString& text, QColor colour, int t
 
 }  // namespace
 
-ABOUT_FORM::ABOUT_FORM(store::Settings& settings, QWidget* owner) : QDialog(owner), settings(settings) {
+ABOUT_FORM::ABOUT_FORM(store::Settings& settings, QWidget* owner)
+    : PlacedDialog(settings, "About_Left", "About_Top", owner) {
   setUpDialogWindow(*this, QStringLiteral("About"), 2055, 1560);
 
   title = colouredLabel(*this, kTitle, QColor(192, 64, 0), 120, "Label1");
-  version = colouredLabel(*this, QStringLiteral("Ver.1.07"), QColor(255, 255, 0), 360, "Label3");
+  version = colouredLabel(*this, QStringLiteral("Ver.%1").arg(QLatin1String(TAVI_VERSION)), QColor(255, 255, 0), 360, "Label3");
   QFont italic = version->font();
   italic.setItalic(true);
   version->setFont(italic);
@@ -72,34 +72,20 @@ ABOUT_FORM::ABOUT_FORM(store::Settings& settings, QWidget* owner) : QDialog(owne
 
 void ABOUT_FORM::Show_Modal() {
   if (isVisible()) return;
-  if (!loaded) Form_Load();
+  if (!isLoaded()) Form_Load();
   okButton->setFocus();
   exec();
 }
 
 void ABOUT_FORM::Form_Load() {
-  settings.Position_Read(*this, "About_Left", "About_Top");
+  loadPlace();
   title->setText(kTitle);
   // A screen reader reads this when the box opens; its labels are too short
   // for a reader to take them for the box's message.
   setAccessibleDescription(tr("%1, %2, %3.", "the About box read aloud: title, version, credit")
                                .arg(title->text(), version->text(), credit->text()));
-  loaded = true;
-}
-
-void ABOUT_FORM::Unload() {
-  if (loaded) {
-    settings.Position_Save(*this, "About_Left", "About_Top");
-    loaded = false;
-  }
-  if (isVisible()) done(QDialog::Rejected);
 }
 
 void ABOUT_FORM::reject() { okButton->click(); }
-
-void ABOUT_FORM::closeEvent(QCloseEvent* event) {
-  Unload();
-  event->accept();
-}
 
 }  // namespace dialogs

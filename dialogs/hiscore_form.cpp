@@ -1,7 +1,6 @@
 #include "dialogs/hiscore_form.h"
 
 #include <QAccessible>
-#include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,16 +15,14 @@ namespace dialogs {
 
 namespace {
 
-constexpr int kRowTop[5] = {0, 0, 240, 720, 1200};
 constexpr int kNameLength = 10;
+// The rows, one per level with a record, 480 twips apart from the top; the
+// buttons below the last of them.
+constexpr int kFirstRowTop = 240;
+constexpr int kRowPitch = 480;
+const int kButtonsTop = kFirstRowTop + kRowPitch * static_cast<int>(game::recordLevels().size());
 
-QString levelCaption(int k) {
-  switch (k) {
-    case 2: return QStringLiteral("初級：");
-    case 3: return QStringLiteral("中級：");
-    default: return QStringLiteral("上級：");
-  }
-}
+QString levelCaption(int k) { return QString::fromUtf8(game::levelInfo(k).recordCaption); }
 
 QLabel* boxedLabel(QWidget& parent, const QRect& place) {
   auto* label = new QLabel(&parent);
@@ -51,11 +48,12 @@ void putName(QLineEdit& box, const QString& name) {
 }  // namespace
 
 HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner)
-    : QDialog(owner), state(state), settings(settings), readerListens(&QAccessible::isActive) {
-  setUpDialogWindow(*this, QStringLiteral("Hi Score"), 4425, 2280);
+    : PlacedDialog(settings, "Hiscore_Left", "Hiscore_Top", owner), state(state), readerListens(&QAccessible::isActive) {
+    // The buttons' row and the margin below it are 600 twips high.
+  setUpDialogWindow(*this, QStringLiteral("Hi Score"), 4425, kButtonsTop + 600);
 
-  for (int k = 2; k <= 4; ++k) {
-    const int top = kRowTop[k];
+  int top = kFirstRowTop;
+  for (const int k : game::recordLevels()) {
     Row& row = rows[k];
     row.level = new QLabel(levelCaption(k), this);
     row.level->move(twipsRect(*this, 240, top, 0, 0).topLeft());
@@ -81,47 +79,46 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->installEventFilter(this);
     // A paste or a drop by the mouse changes the name without a key.
     connect(row.nameBox, &QLineEdit::textEdited, this, [this] { Name_Edited = true; });
+    top += kRowPitch;
   }
 
   clearButton = new QPushButton(QStringLiteral("Clear"), this);
   clearButton->setObjectName(QStringLiteral("ScoreClear_Command"));
-  clearButton->setGeometry(twipsRect(*this, 240, 1680, 1935, 375));
+  clearButton->setGeometry(twipsRect(*this, 240, kButtonsTop, 1935, 375));
   okButton = new QPushButton(QStringLiteral("OK"), this);
   okButton->setObjectName(QStringLiteral("HiscoreOK_Command"));
-  okButton->setGeometry(twipsRect(*this, 2280, 1680, 1935, 375));
+  okButton->setGeometry(twipsRect(*this, 2280, kButtonsTop, 1935, 375));
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &HISCORE_FORM::HiscoreOK_Click);
   connect(clearButton, &QPushButton::clicked, this, &HISCORE_FORM::ScoreClear_Click);
 
   // Each row's time stands before its name box; it takes the focus only
   // while a screen reader listens.
-  setTabOrder(rows[2].time, rows[2].nameBox);
-  setTabOrder(rows[2].nameBox, rows[3].time);
-  setTabOrder(rows[3].time, rows[3].nameBox);
-  setTabOrder(rows[3].nameBox, rows[4].time);
-  setTabOrder(rows[4].time, rows[4].nameBox);
-  setTabOrder(rows[4].nameBox, okButton);
+  QWidget* previous = nullptr;
+  for (const int k : game::recordLevels()) {
+    if (previous) setTabOrder(previous, rows[k].time);
+    setTabOrder(rows[k].time, rows[k].nameBox);
+    previous = rows[k].nameBox;
+  }
+  setTabOrder(previous, okButton);
   setTabOrder(okButton, clearButton);
 }
 
 void HISCORE_FORM::Show_Modal(std::int16_t gameTime, const QString& ledToIt) {
   if (isVisible()) return;
-  if (!loaded) Form_Load();
+  if (!isLoaded()) Form_Load();
   Form_Activate(gameTime, ledToIt);
   exec();
 }
 
-void HISCORE_FORM::Form_Load() {
-  settings.Position_Read(*this, "Hiscore_Left", "Hiscore_Top");
-  loaded = true;
-}
+void HISCORE_FORM::Form_Load() { loadPlace(); }
 
 // The controls are the dialog's working copy of the table, rebuilt at every
 // showing; OK copies all of it back.
 void HISCORE_FORM::Form_Activate(std::int16_t gameTime, const QString& ledToIt) {
   Name_Edited = false;
-  entryRow = state.Entry_Level >= 2 && state.Entry_Level <= 4 ? state.Entry_Level : 0;
-  for (int k = 2; k <= 4; ++k) {
+  entryRow = game::hasRecord(state.Entry_Level) ? state.Entry_Level : 0;
+  for (const int k : game::recordLevels()) {
     Row& row = rows[k];
     if (k == entryRow) {
       row.time->setText(QString::number(gameTime));
@@ -141,12 +138,13 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime, const QString& ledToIt) 
   describeRows(ledToIt);
   // A screen-reader player starts on the first row, a sighted one on OK;
   // Enter chooses OK from a row as well.
-  if (entryRow == 0) (readerListens() ? static_cast<QWidget*>(rows[2].time) : okButton)->setFocus();
+  if (entryRow == 0)
+    (readerListens() ? static_cast<QWidget*>(rows[game::recordLevels().front()].time) : okButton)->setFocus();
 }
 
 void HISCORE_FORM::describeRows(const QString& ledToIt) {
   const bool listening = readerListens();
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     Row& row = rows[k];
     const QString level = levelCaption(k).chopped(1);
     if (k == entryRow) {
@@ -170,7 +168,7 @@ void HISCORE_FORM::HiscoreOK_Click() {
 }
 
 void HISCORE_FORM::copyRowsBack() {
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     // Only integer text is ever written into the time labels.
     state.HiScore_Data[k] = rows[k].time->text().toShort();
     state.HiScore_Name[k] = rows[k].nameBox->text().toStdString();
@@ -180,7 +178,7 @@ void HISCORE_FORM::copyRowsBack() {
 
 void HISCORE_FORM::ScoreClear_Click() {
   const QString emptyName = fromStd(game::kEmptyName);
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     rows[k].time->setText(QString::number(game::kEmptyScore));
     state.HiScore_Data[k] = game::kEmptyScore;
     putName(*rows[k].nameBox, emptyName);
@@ -190,14 +188,6 @@ void HISCORE_FORM::ScoreClear_Click() {
   state.recordsCleared = true;
   Name_Edited = true;
   describeRows();
-}
-
-void HISCORE_FORM::Unload() {
-  if (loaded) {
-    settings.Position_Save(*this, "Hiscore_Left", "Hiscore_Top");
-    loaded = false;
-  }
-  if (isVisible()) done(QDialog::Rejected);
 }
 
 void HISCORE_FORM::endWithProgram() {
@@ -222,13 +212,8 @@ void HISCORE_FORM::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void HISCORE_FORM::closeEvent(QCloseEvent* event) {
-  Unload();
-  event->accept();
-}
-
 bool HISCORE_FORM::isNameBox(const QObject* object) const {
-  for (int k = 2; k <= 4; ++k)
+  for (const int k : game::recordLevels())
     if (object == rows[k].nameBox) return true;
   return false;
 }
@@ -246,13 +231,19 @@ bool HISCORE_FORM::eventFilter(QObject* watched, QEvent* event) {
     if (!input->preeditString().isEmpty() || !input->commitString().isEmpty() || input->replacementLength() != 0)
       Name_Edited = true;
   }
-  if (event->type() == QEvent::KeyPress && isNameBox(watched)) {
+  // Qt offers every key to the focused box as a shortcut override before
+  // anything else: a key the application takes for itself (F1, the help)
+  // never comes as a key press, but it went down in the box all the same.
+  const bool keyDown = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (keyDown && isNameBox(watched)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (event->type() == QEvent::ShortcutOverride) return false;
       okButton->click();
       return true;
     }
     Name_Edited = true;
+    if (event->type() == QEvent::ShortcutOverride) return false;
     // A carriage return typed some other way (Ctrl+M) is dropped as well.
     if (key->text().contains(QLatin1Char('\r'))) return true;
   }

@@ -1,17 +1,16 @@
-// The record table's dialog: shows the records of levels 2..4, or takes the
+// The record table's dialog: shows the records of the levels that have one, or takes the
 // name for a new record in the row of Entry_Level. Created by the main window
 // on first use and kept; "loaded" follows the dialog's place in the store.
 #pragma once
-
-#include <QDialog>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "dialogs/placed_dialog.h"
 #include "game/app_state.h"
-#include "store/settings.h"
+#include "game/levels.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +18,7 @@ class QPushButton;
 
 namespace dialogs {
 
-class HISCORE_FORM : public QDialog {
+class HISCORE_FORM : public PlacedDialog {
   Q_OBJECT
 
  public:
@@ -31,17 +30,13 @@ class HISCORE_FORM : public QDialog {
   // dialog is hidden by OK or closed.
   void Show_Modal(std::int16_t gameTime, const QString& ledToIt = {});
 
-  bool isLoaded() const { return loaded; }
-  // Forgets the dialog's place after saving it, as its close box does; the
-  // main window calls it at exit. Nothing happens when not loaded.
-  void Unload();
   // Unloads the dialog as the program ends. Only a signal or the session can
   // end it while the dialog is up; a record then still waiting for its name
   // is stored first, as OK would, with the name typed so far or, with none,
   // the empty record's name.
   void endWithProgram();
 
-  // The controls by their names, row k = 2..4.
+  // The controls by their names, row k for each level k with a record.
   QLabel& HiScoreLabel(int k) { return *rows.at(k).level; }
   QLabel& ScoreData(int k) { return *rows.at(k).time; }
   QLabel& Name_Label(int k) { return *rows.at(k).name; }
@@ -62,7 +57,6 @@ class HISCORE_FORM : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   struct Row {
@@ -81,11 +75,9 @@ class HISCORE_FORM : public QDialog {
   void describeRows(const QString& ledToIt = {});  // what a screen reader reads of each row
 
   game::AppState& state;
-  store::Settings& settings;
-  std::array<Row, 5> rows{};  // indexed by level; 0 and 1 unused
+  std::array<Row, game::kLevelSlots> rows{};  // indexed by level; only the levels with a record have a row
   QPushButton* clearButton = nullptr;
   QPushButton* okButton = nullptr;
-  bool loaded = false;
   bool Name_Edited = false;
   int entryRow = 0;  // the row open for a new record in this showing, or 0
   std::function<bool()> readerListens;

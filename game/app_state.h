@@ -6,16 +6,33 @@
 #include <cstdint>
 #include <string>
 
+#include "game/levels.h"
+
 namespace game {
 
 constexpr std::int16_t kEmptyScore = 999;
 inline const std::string kEmptyName = "名前無し";
 
+// The record table before anything is stored: the empty record in every row.
+inline std::array<std::string, kLevelSlots> emptyRecordNames() {
+  std::array<std::string, kLevelSlots> names{};
+  for (const LevelInfo& level : kLevels)
+    if (level.hasRecord) names[static_cast<std::size_t>(level.number)] = kEmptyName;
+  return names;
+}
+
+constexpr std::array<std::int16_t, kLevelSlots> emptyRecordTimes() {
+  std::array<std::int16_t, kLevelSlots> times{};
+  for (const LevelInfo& level : kLevels)
+    if (level.hasRecord) times[static_cast<std::size_t>(level.number)] = kEmptyScore;
+  return times;
+}
+
 struct AppState {
-  std::int16_t Level = 1;  // 1..4: 3 x Level presses make the puzzle and its par
-  // Indexed by level; only 2..4 hold records, level 1 has none.
-  std::array<std::string, 5> HiScore_Name{"", "", kEmptyName, kEmptyName, kEmptyName};
-  std::array<std::int16_t, 5> HiScore_Data{0, 0, kEmptyScore, kEmptyScore, kEmptyScore};
+  std::int16_t Level = 1;  // a number of kLevels
+  // Indexed by level; only the levels with a record row hold one.
+  std::array<std::string, kLevelSlots> HiScore_Name = emptyRecordNames();
+  std::array<std::int16_t, kLevelSlots> HiScore_Data = emptyRecordTimes();  // the record times, in seconds
   // True: the records or the level may differ from the store and are written at exit.
   bool Setting_Changed = false;
   // The high-score dialog's Clear was used this run: a save then empties the

@@ -4,6 +4,18 @@
 
 namespace game {
 
+namespace {
+
+constexpr bool everyParFitsTheBoard() {
+  for (const LevelInfo& level : kLevels)
+    if (level.par < 1 || level.par > kCells) return false;
+  return true;
+}
+// A puzzle presses distinct cells, one per press of the par.
+static_assert(everyParFitsTheBoard(), "a level's par is between 1 and the number of cells");
+
+}  // namespace
+
 void Game::Game_Init() {
   window.Setting_Read();
   window.Random_Seed();
@@ -15,28 +27,34 @@ void Game::Game_Init() {
   window.Clock_Stop();
 }
 
-void Game::Board_Reset() {
+void Game::resetBoard() {
   for (int i = 0; i < kCells; ++i) {
     board[i] = Blue;
     window.Cell_Show(i, Blue, CellLook::Raised);
   }
 }
 
-void Game::Puzzle_Apply() {
+void Game::applyPuzzle() {
   for (int n = 0; n < Question_Length(); ++n) {
     Cell_Toggle(board, window, Question_Cell[n], false, GamePress);
   }
 }
 
-void Game::Start() {
+// Start and Retry begin alike: the cells up and taking presses, the face at
+// rest, the puzzle (a new one for Start) pressed into an all-blue board, no moves.
+void Game::setUpPuzzle(bool newPuzzle) {
   window.Cells_Enable();
   window.Face_Reset();
-  Board_Reset();
-  Question_Make();
-  Puzzle_Apply();
+  resetBoard();
+  if (newPuzzle) Question_Make();
+  applyPuzzle();
   Undo_Count = 0;
   Hundredth_Move = false;
   window.Count_Show(Undo_Count);
+}
+
+void Game::Start() {
+  setUpPuzzle(true);
   window.Menu_Enable(MenuItem::Retry, false);
   window.Menu_Show(MenuItem::Undo, true);
   window.Menu_Enable(MenuItem::Undo, false);
@@ -63,13 +81,7 @@ void Game::Question_Make() {
 }
 
 void Game::Retry() {
-  window.Cells_Enable();
-  window.Face_Reset();
-  Board_Reset();
-  Puzzle_Apply();
-  Undo_Count = 0;
-  Hundredth_Move = false;
-  window.Count_Show(Undo_Count);
+  setUpPuzzle(false);
   window.Menu_Show(MenuItem::Answer, true);
   window.Menu_Show(MenuItem::Undo, true);
   window.Menu_Enable(MenuItem::Undo, false);
@@ -142,7 +154,7 @@ void Game::Question_Show() {
 }
 
 void Game::Level_Change(int level) {
-  for (int k = 1; k <= 4; ++k) window.Level_Menu_Check(k, k == level);
+  for (const LevelInfo& each : kLevels) window.Level_Menu_Check(each.number, each.number == level);
   state.Level = static_cast<std::int16_t>(level);
   window.Cells_Disable();
   state.Setting_Changed = true;
@@ -160,7 +172,7 @@ void Game::Clear_Check() {
     window.Cells_Disable();
     if (!window.Clock_Running()) return;
     window.Clock_Stop();
-    if (state.Level >= 2 && Game_Time < state.HiScore_Data[state.Level]) {
+    if (hasRecord(state.Level) && Game_Time < state.HiScore_Data[state.Level]) {
       state.Entry_Level = state.Level;
       window.HiScore_Open();
     }

@@ -31,20 +31,22 @@ class Game {
   void Level_Change(int level);  // Level_Menu(level), also the level already chosen
   void Clear_Check();            // after every release of a game press, and after Undo
 
-  // The moves and presses of the puzzle at the current level.
-  int Question_Length() const { return 3 * state.Level; }
+  // Named for the puzzle's length, it is also the par: the presses that make
+  // the puzzle at the current level and the moves within which it is cleared on par.
+  int Question_Length() const { return levelInfo(state.Level).par; }
 
   Board board{};
   std::array<std::int16_t, kCells> Question_Cell{};  // the puzzle's presses, in drawing order
   std::array<std::int16_t, kMaxMoves + 1> Undo_Cell{};
-  std::int16_t Undo_Count = 0;
+  std::int16_t Undo_Count = 0;  // the move counter: the moves of this game, 0..99
   std::int16_t Game_Time = 0;
   // The 100th move is on the board and in Undo_Cell(99) while Undo_Count stays 99.
   bool Hundredth_Move = false;
 
  private:
-  void Board_Reset();
-  void Puzzle_Apply();
+  void setUpPuzzle(bool newPuzzle);
+  void resetBoard();
+  void applyPuzzle();
   void Question_Make();
   void Question_Show();
 

@@ -23,12 +23,17 @@ install(FILES ${TAVI_PACKAGING_DIR}/io.github.tavi.tavi.metainfo.xml DESTINATION
 # only when installing (cmake --install --prefix, or /usr in the package),
 # so it works where the games folder is not on the PATH.
 # Written straight into the destination, as two installs at once (the
-# package and a prefix) must not share a file in the build tree.
+# package and a prefix) must not share a file in the build tree, with mode
+# 644 whatever the checkout's umask gave its source.
+# It is named after the AppStream id, as the window's desktop file name
+# (app/main.cpp) and the AppStream launchable name it: on Wayland the
+# compositor finds the window's icon through it.
+set(TAVI_DESKTOP_ID io.github.tavi.tavi)
 install(CODE "
   set(TAVI_EXEC \"\${CMAKE_INSTALL_PREFIX}/${TAVI_INSTALL_GAMESDIR}/tavi\")
-  set(desktop \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/tavi.desktop\")
+  set(desktop \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${TAVI_DESKTOP_ID}.desktop\")
   message(STATUS \"Installing: \${desktop}\")
-  configure_file(\"${TAVI_PACKAGING_DIR}/tavi.desktop.in\" \"\${desktop}\" @ONLY)")
+  configure_file(\"${TAVI_PACKAGING_DIR}/${TAVI_DESKTOP_ID}.desktop.in\" \"\${desktop}\" @ONLY NO_SOURCE_PERMISSIONS)")
 
 # The manual pages and the Debian changelog, compressed as Debian expects
 # (gzip -9n: the best compression, no name or time stamp inside).
@@ -80,6 +85,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_TAVI_STRIP ${CMAKE_STRIP})  # for strip_package.cmake
 set(CPACK_PRE_BUILD_SCRIPTS ${TAVI_PACKAGING_DIR}/strip_package.cmake)
+# The tools the dependencies need, and the time the package's files carry.
+set(CPACK_PROJECT_CONFIG_FILE ${TAVI_PACKAGING_DIR}/package_checks.cmake)
+set(CPACK_TAVI_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_TAVI_CHANGELOG ${PROJECT_BINARY_DIR}/packaging/changelog)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -21,10 +21,11 @@ bool platformHasWindowPlaces() {
 void pretendPlatformHasWindowPlaces(std::optional<bool> hasPlaces) { pretended = hasPlaces; }
 
 bool topEdgeReachable(QPoint place, int width, const QList<QRect>& availableAreas) {
-  const QRect topEdge(place, QSize(std::max(width, kReachableWidth), kReachableHeight));
+  const QRect topStrip(place, QSize(width, kTopStripHeight));
+  const int grabWidth = std::min(width, kGrabWidth);
   for (const QRect& area : availableAreas) {
-    const QRect piece = area.intersected(topEdge);
-    if (piece.width() >= kReachableWidth && piece.height() >= kReachableHeight) return true;
+    const QRect piece = area.intersected(topStrip);
+    if (piece.width() >= grabWidth && piece.height() >= kGrabHeight && !piece.isEmpty()) return true;
   }
   return false;
 }

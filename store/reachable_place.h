@@ -20,11 +20,14 @@ bool platformHasWindowPlaces();
 // real one again.
 void pretendPlatformHasWindowPlaces(std::optional<bool> hasPlaces);
 
-// The least piece of a window's top edge (its title bar, or the top of its
-// client area without a frame) that must lie on one screen's available area
-// for the player to reach the window and drag it.
-inline constexpr int kReachableWidth = 40;
-inline constexpr int kReachableHeight = 20;
+// A window is taken with the pointer by its top strip (its title bar, or the
+// top of its client area without a frame). It can be reached when some piece
+// of that strip big enough to grab lies on one screen's available area: the
+// strip's part on that area is at least kGrabWidth wide (all of a narrower
+// window's width) and kGrabHeight high.
+inline constexpr int kTopStripHeight = 20;
+inline constexpr int kGrabWidth = 20;
+inline constexpr int kGrabHeight = 10;
 
 // Whether a window of that width with its outer top-left corner there can
 // be reached on the given available areas.

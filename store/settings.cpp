@@ -49,6 +49,7 @@ QString storeFileName() { return configHome() + QStringLiteral("/TAVI/TAVI.ini")
 // (the file's name + ".lock") covers only its write, not the read before it.
 QString tableLockName(const QString& storeFile) { return storeFile + QStringLiteral(".table.lock"); }
 
+// A record row's entries: Name_<level> and Score_<level>.
 QString recordKey(const char* prefix, int level) {
   return QLatin1String(prefix) + QString::number(level);
 }
@@ -150,23 +151,23 @@ void Settings::write(const Entries& entries) {
 Settings::Table Settings::readTable() const {
   const QString emptyName = QString::fromStdString(game::kEmptyName);
   const QString emptyScore = QString::number(game::kEmptyScore);
-  // One reading of the file for all seven entries.
+  // One reading of the file for all the record and level entries.
   QSettings store(path, QSettings::IniFormat);
   store.beginGroup(kGroup);
   Table table;
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     table.names[k] = readFrom(store, recordKey("Name_", k), emptyName).toStdString();
     table.scores[k] =
         parseInt16(readFrom(store, recordKey("Score_", k), emptyScore)).value_or(game::kEmptyScore);
   }
   const auto level = parseInt16(readFrom(store, QStringLiteral("Level"), QStringLiteral("1")));
-  table.level = level && *level >= 1 && *level <= 4 ? *level : 1;
+  table.level = level && game::isLevel(*level) ? *level : 1;
   return table;
 }
 
 void Settings::Setting_Read() {
   known = readTable();
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     state.HiScore_Name[k] = known->names[k];
     state.HiScore_Data[k] = known->scores[k];
   }
@@ -179,7 +180,7 @@ void Settings::Setting_Read() {
 // its memory to go by and writes all of it.
 Settings::Table Settings::tableToSave(const Table& stored) const {
   Table table = stored;
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     const bool changed = !known || state.HiScore_Name[k] != known->names[k] ||
                          state.HiScore_Data[k] != known->scores[k];
     if (!known || state.recordsCleared || (changed && state.HiScore_Data[k] < stored.scores[k])) {
@@ -202,7 +203,7 @@ void Settings::Setting_Save() {
   lock.lock();
   const Table table = tableToSave(readTable());
   Entries entries;
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     entries.emplace_back(recordKey("Name_", k), QString::fromStdString(table.names[k]));
     entries.emplace_back(recordKey("Score_", k), QString::number(table.scores[k]));
   }

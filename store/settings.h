@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/app_state.h"
+#include "game/levels.h"
 
 class QWidget;
 
@@ -21,7 +22,7 @@ class Settings {
   explicit Settings(game::AppState& state);
 
   void Setting_Read();   // Level and the records from the store
-  // The seven record and level entries. Another copy of the game may have
+  // The record and level entries. Another copy of the game may have
   // saved since this run read the store, so only what this run changed
   // replaces what is stored now; the rest is written back as it stands.
   void Setting_Save();
@@ -37,8 +38,8 @@ class Settings {
   using Entries = std::vector<std::pair<QString, QString>>;
   // The records and the level as the store holds them, read as the game reads them.
   struct Table {
-    std::array<std::string, 5> names;
-    std::array<std::int16_t, 5> scores{};
+    std::array<std::string, game::kLevelSlots> names;
+    std::array<std::int16_t, game::kLevelSlots> scores{};
     std::int16_t level = 1;
   };
   QString read(const QString& key, const QString& fallback) const;

@@ -72,7 +72,7 @@ void MAIN_FORM::Form_Load() {
   RETRY_MENU->setEnabled(false);
   Undo_MENU->setEnabled(false);
   Undo_MENU->setVisible(true);
-  Play_Mode = 0;
+  Play_Mode = kGameMode;
   GameMode_Start();
 }
 
@@ -205,12 +205,7 @@ void MAIN_FORM::NoAnswer_Tell() {
 
 void MAIN_FORM::Clock_Start() { Time.start(); }
 
-void MAIN_FORM::Clock_Stop() {
-  // The window comes up at the first stop of the clock, once the settings
-  // have been read, so the level menu shows the stored level.
-  Form_Load();
-  Time.stop();
-}
+void MAIN_FORM::Clock_Stop() { Time.stop(); }
 
 bool MAIN_FORM::Clock_Running() const { return Time.isActive(); }
 
@@ -233,54 +228,59 @@ double MAIN_FORM::Random_Next() {
 // Pointer input -----------------------------------------------------------------
 
 void MAIN_FORM::controlPressed(int id, int button) {
-  const Control& c = board->control(id);
-  if (c.name == u"IMG_B_ON" || c.name == u"IMG_R_ON") {
-    Cell_MouseDown(c.index, button);
-  } else if (c.name == u"IMGFACE") {
-    if (button != kLeftButton || Play_Mode != 0) return;
+  const PressTarget target = pressTarget(id);
+  if (target == PressTarget::Cell) {
+    Cell_MouseDown(board->control(id).index, button);
+  } else if (target == PressTarget::Face) {
+    if (button != kLeftButton || Play_Mode != kGameMode) return;
     for (int f = 0; f <= 2; ++f) board->setControlVisible(ids.FACE[f], false);
     board->setControlVisible(ids.FACE[3], true);
-  } else if (Play_Mode != 1) {
+  } else if (Play_Mode != kAnalysisMode) {
     // Another button on the analysis face or an arrow held since before a
     // switch to game mode: they are hidden now.
-  } else if (c.name == u"IMGFACEK") {
+  } else if (target == PressTarget::AnalysisFace) {
     kaiseki.FaceK_MouseDown(button);
-  } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {
-    kaiseki.Arrow_MouseDown(c.name == u"IMG_LEFT" ? solver::Arrow::Left : solver::Arrow::Right, button);
+  } else if (target == PressTarget::LeftArrow || target == PressTarget::RightArrow) {
+    kaiseki.Arrow_MouseDown(target == PressTarget::LeftArrow ? solver::Arrow::Left : solver::Arrow::Right, button);
   }
 }
 
 void MAIN_FORM::controlReleased(int id, int button) {
-  const Control& c = board->control(id);
-  if (c.name == u"IMG_B_ON" || c.name == u"IMG_R_ON") {
-    Cell_MouseUp(c.index, button);
-  } else if (c.name == u"IMGFACE") {
+  const PressTarget target = pressTarget(id);
+  if (target == PressTarget::Cell) {
+    Cell_MouseUp(board->control(id).index, button);
+  } else if (target == PressTarget::Face) {
     if (button != kLeftButton) return;
     // A mode switch from the keyboard while the face was held cancels the
     // Start: only the face comes back up.
-    const bool start = Play_Mode == 0;
+    const bool start = Play_Mode == kGameMode;
     if (start) theGame.Start();
     Face_Reset();
     if (start) tellStarted(false);
-  } else if (Play_Mode != 1) {
+  } else if (Play_Mode != kAnalysisMode) {
     // The analysis face or an arrow held across a switch to game mode: they
     // are hidden now, and their release does nothing.
-  } else if (c.name == u"IMGFACEK") {
+  } else if (target == PressTarget::AnalysisFace) {
     kaiseki.FaceK_MouseUp(button);
     if (button == kLeftButton) tellAnalysed();
-  } else if (c.name == u"IMG_LEFT" || c.name == u"IMG_RIGHT") {
+  } else if (target == PressTarget::LeftArrow || target == PressTarget::RightArrow) {
     const SpeechBefore before = speechBefore();
-    kaiseki.Arrow_MouseUp(c.name == u"IMG_LEFT" ? solver::Arrow::Left : solver::Arrow::Right, button);
+    kaiseki.Arrow_MouseUp(target == PressTarget::LeftArrow ? solver::Arrow::Left : solver::Arrow::Right, button);
     tellStepped(before);
   }
+}
+
+MAIN_FORM::PressTarget MAIN_FORM::pressTarget(int id) const {
+  const auto k = static_cast<std::size_t>(id);
+  return k < pressTargets.size() ? pressTargets[k] : PressTarget::None;
 }
 
 namespace {
 
 // The press kind for a mode and a button, or -1 when the button does nothing.
 int pressKind(std::int16_t playMode, int button) {
-  if (playMode == 0) return button == kLeftButton ? game::GamePress : -1;
-  if (playMode == 1) {
+  if (playMode == MAIN_FORM::kGameMode) return button == kLeftButton ? game::GamePress : -1;
+  if (playMode == MAIN_FORM::kAnalysisMode) {
     if (button == kLeftButton) return game::SingleFlip;
     if (button == kRightButton) return game::Cross;
   }
@@ -299,17 +299,20 @@ void MAIN_FORM::Cell_MouseDown(int i, int button) {
 }
 
 void MAIN_FORM::Cell_MouseUp(int i, int button) {
-  // The release finishes the press its button made, even when a mode switch
-  // from the keyboard came in between; otherwise the cell would stay down.
   if (button != kLeftButton && button != kRightButton) return;
-  const int kind = std::exchange(pressKinds[button], -1);
+  const int pressedAs = std::exchange(pressKinds[button], -1);
+  // The mode at the release gives the kind. Where it gives none (a right
+  // press held across a switch to game mode), the release still finishes
+  // what the press began, or the cell would stay down.
+  int kind = pressKind(Play_Mode, button);
+  if (kind < 0) kind = pressedAs;
   if (kind >= 0) Cell_Release(i, static_cast<game::PressKind>(kind));
 }
 
 void MAIN_FORM::Cell_Release(int i, game::PressKind kind) {
   Cell_Show(i, static_cast<game::CellColour>(theGame.board[i]), game::CellLook::Raised);
   // Not in analysis mode: a clear there would disable the pad.
-  if (kind == game::GamePress && Play_Mode == 0) {
+  if (kind == game::GamePress && Play_Mode == kGameMode) {
     theGame.Clear_Check();
     tellClearedIfSo();
   }

@@ -19,6 +19,7 @@
 
 #include "game/app_state.h"
 #include "game/game.h"
+#include "game/levels.h"
 #include "game/window_requests.h"
 #include "solver/kaiseki_mode.h"
 #include "solver/kaiseki_requests.h"
@@ -49,7 +50,11 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   const QTimer& clock() const { return Time; }
   std::int16_t playMode() const { return Play_Mode; }
 
-  // Runs once, at the first clock stop of Game_Init or when asked directly.
+  // The values of Play_Mode.
+  static constexpr std::int16_t kGameMode = 0;
+  static constexpr std::int16_t kAnalysisMode = 1;
+
+  // Runs once, after Game_Init, so that the level menu shows the stored level.
   void Form_Load();
   void GameMode_Start();
   void KaisekiMode_Start();
@@ -72,7 +77,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   QAction* RETRY_MENU = nullptr;
   QAction* Answer_Menu = nullptr;
   QAction* A1_MENU = nullptr;
-  std::array<QAction*, 5> Level_Menu{};  // 1..4
+  std::array<QAction*, game::kLevelSlots> Level_Menu{};  // by level number
   QAction* A2_MENU = nullptr;
   QAction* mnuGameMode = nullptr;
   QAction* mnuKaisekiMode = nullptr;
@@ -122,16 +127,21 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  static constexpr std::size_t kDigitPositions = 5;
+
   // The controls' ids on the surface, by array and element.
   struct Ids {
     std::array<int, game::kCells> B_ON{}, B_OFF{}, R_ON{}, R_OFF{}, Answer_Label{};
-    std::array<std::array<int, 10>, 5> digits{};  // by Digit_Shown position
+    std::array<std::array<int, 10>, kDigitPositions> digits{};  // by Digit_Shown position
     std::array<int, 4> FACE{};
     std::array<int, 2> FACEK{};
     std::array<int, 3> LEFT{}, RIGHT{};
     int lblCounter = Surface::kNone;
+    // Named for the clock above which it stands; in analysis mode it shows the number of answers.
     int lblTimer = Surface::kNone;
   };
+  // What a press on a control is for; every other control takes none.
+  enum class PressTarget { None, Cell, Face, AnalysisFace, LeftArrow, RightArrow };
 
   void buildControls();  // main_form_controls.cpp
   void buildMenus();     // main_form_menus.cpp
@@ -141,6 +151,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void Cell_MouseDown(int i, int button);
   void Cell_MouseUp(int i, int button);
   void Cell_Release(int i, game::PressKind kind);
+  PressTarget pressTarget(int id) const;
   void controlPressed(int id, int button);
   void controlReleased(int id, int button);
 
@@ -187,8 +198,10 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   Ids ids;
   QTimer Time;
   std::mt19937 random;
-  std::int16_t Play_Mode = 0;
-  std::array<std::int16_t, 5> Digit_Shown{};
+  std::int16_t Play_Mode = kGameMode;
+  // The digit each position shows: the move counter's two, then the clock's three.
+  std::array<std::int16_t, kDigitPositions> Digit_Shown{};
+  std::vector<PressTarget> pressTargets;  // by control id
   std::array<int, 3> pressKinds{-1, -1, -1};  // by button 1 and 2: the kind of its last press on a cell
   bool loaded = false;
   bool unloaded = false;  // closed, or uninstalled: nothing more is saved

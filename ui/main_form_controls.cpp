@@ -38,14 +38,19 @@ constexpr int kCellSize = 495;
 constexpr int kCellPitch = 480;
 constexpr int kRowY = 360;
 
-Control picture(const char* name, int index, QRect place, int rank, bool visible, bool enabled,
-                const QImage* image) {
+Control control(ControlKind kind, const char* name, int index, QRect place, int rank) {
   Control c;
   c.name = QString::fromLatin1(name);
   c.index = index;
-  c.kind = ControlKind::Picture;
+  c.kind = kind;
   c.twips = place;
   c.rank = rank;
+  return c;
+}
+
+Control picture(const char* name, int index, QRect place, int rank, bool visible, bool enabled,
+                const QImage* image) {
+  Control c = control(ControlKind::Picture, name, index, place, rank);
   c.visible = visible;
   c.enabled = enabled;
   c.picture = image;
@@ -53,12 +58,7 @@ Control picture(const char* name, int index, QRect place, int rank, bool visible
 }
 
 Control label(const char* name, int index, QRect place, int rank, const QString& caption, const QFont& font) {
-  Control c;
-  c.name = QString::fromLatin1(name);
-  c.index = index;
-  c.kind = ControlKind::Label;
-  c.twips = place;
-  c.rank = rank;
+  Control c = control(ControlKind::Label, name, index, place, rank);
   c.enabled = false;
   c.caption = caption;
   c.font = font;
@@ -85,7 +85,7 @@ void MAIN_FORM::buildControls() {
   };
   for (const CellArray& cells : cellArrays) {
     for (int i = 0; i < game::kCells; ++i) {
-      const QRect place(240 + kCellPitch * (i % 5), 960 + kCellPitch * (i / 5), kCellSize, kCellSize);
+      const QRect place(240 + kCellPitch * (i % game::kColumns), 960 + kCellPitch * (i / game::kColumns), kCellSize, kCellSize);
       const bool enabled = cells.picture == Picture::CellBlueRaised;
       (*cells.ids)[i] = board->add(picture(cells.name, i, place, cells.rank, cells.shown, enabled,
                                            i == 0 ? &art::picture(cells.picture) : nullptr));
@@ -94,7 +94,7 @@ void MAIN_FORM::buildControls() {
 
   const QFont numberFont = programFont(12);
   for (int i = 0; i < game::kCells; ++i) {
-    Control number = label("Answer_Label", i, QRect(360 + 480 * (i % 5), 1080 + 480 * (i / 5), 255, 255),
+    Control number = label("Answer_Label", i, QRect(360 + 480 * (i % game::kColumns), 1080 + 480 * (i / game::kColumns), 255, 255),
                            kNumbers, QString(), numberFont);
     number.alignment = Qt::AlignCenter;
     number.colourGroup = QPalette::Disabled;
@@ -113,7 +113,7 @@ void MAIN_FORM::buildControls() {
                                      {"IMGTIM100", 1920, kClockDigits},
                                      {"IMGTIM10", 2160, kClockDigits},
                                      {"IMGTIM1", 2400, kClockDigits}};
-  for (int p = 0; p < 5; ++p) {
+  for (std::size_t p = 0; p < kDigitPositions; ++p) {
     for (int k = 0; k < 10; ++k) {
       const QImage* image = p == 0 ? &art::picture(digitPicture(k)) : nullptr;
       ids.digits[p][k] = board->add(picture(positions[p].name, k, QRect(positions[p].x, kRowY, 255, 495),
@@ -162,6 +162,20 @@ void MAIN_FORM::buildControls() {
   board->prepareCaptions(ids.Answer_Label[0], numbers);
   board->prepareCaptions(ids.lblCounter, best);
   board->prepareCaptions(ids.lblTimer, total);
+
+  const auto mark = [this](std::span<const int> some, PressTarget target) {
+    for (const int id : some) {
+      const auto k = static_cast<std::size_t>(id);
+      if (pressTargets.size() <= k) pressTargets.resize(k + 1, PressTarget::None);
+      pressTargets[k] = target;
+    }
+  };
+  mark(ids.B_ON, PressTarget::Cell);
+  mark(ids.R_ON, PressTarget::Cell);
+  mark(ids.FACE, PressTarget::Face);
+  mark(ids.FACEK, PressTarget::AnalysisFace);
+  mark(ids.LEFT, PressTarget::LeftArrow);
+  mark(ids.RIGHT, PressTarget::RightArrow);
 }
 
 }  // namespace ui

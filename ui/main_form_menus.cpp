@@ -9,6 +9,23 @@ namespace ui {
 
 using art::programFont;
 
+namespace {
+
+// A key a desktop player tries out of habit (Ctrl+Q, Ctrl+Z, Ctrl+N), kept
+// out of the menus so that they read exactly as before: it triggers its
+// command's item, only while that item is shown and enabled, as the item's
+// own shortcut would.
+void addHiddenKey(QWidget& window, QAction* command, QKeySequence key) {
+  auto* hidden = new QAction(&window);
+  hidden->setShortcut(key);
+  QObject::connect(hidden, &QAction::triggered, command, [command] {
+    if (command->isVisible() && command->isEnabled()) command->trigger();
+  });
+  window.addAction(hidden);
+}
+
+}  // namespace
+
 void MAIN_FORM::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setFont(programFont(9.75));
@@ -29,9 +46,9 @@ void MAIN_FORM::buildMenus() {
     tellAnswer();
   });
   A1_MENU = GAME_MENU->addSeparator();
-  const char* const levels[] = {"練習(3手)(&T)", "初級(6手)(&B)", "中級(9手)(&I)", "上級(12手)(&E)"};
-  for (int k = 1; k <= 4; ++k) {
-    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(levels[k - 1]), this, [this, k] {
+  for (const game::LevelInfo& level : game::kLevels) {
+    const int k = level.number;
+    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(level.menuCaption), this, [this, k] {
       theGame.Level_Change(k);
       tellLevel();
     });
@@ -72,6 +89,10 @@ void MAIN_FORM::buildMenus() {
   });
   mnuClear->setVisible(false);
   HELPMENU = bar->addAction(QStringLiteral("(&H)elp"), this, [this] { helpCommand(); });
+
+  addHiddenKey(*this, EXIT_MENU, QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addHiddenKey(*this, Undo_MENU, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  addHiddenKey(*this, START_MENU, QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 QAction* MAIN_FORM::menuAction(game::MenuItem item) const {
@@ -92,13 +113,13 @@ void MAIN_FORM::Menu_Enable(game::MenuItem item, bool enabled) { menuAction(item
 void MAIN_FORM::Level_Menu_Check(int level, bool checked) { Level_Menu[level]->setChecked(checked); }
 
 void MAIN_FORM::Level_Check() {
-  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setChecked(k == state.Level);
+  for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setChecked(level.number == state.Level);
 }
 
 void MAIN_FORM::GameMode_Start() {
   START_MENU->setVisible(true);
   RETRY_MENU->setVisible(true);
-  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setVisible(true);
+  for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setVisible(true);
   mnuKaisekiMode->setVisible(true);
   mnuGameMode->setVisible(false);
   mnuClear->setVisible(false);
@@ -112,7 +133,7 @@ void MAIN_FORM::GameMode_Start() {
     board->setControlVisible(ids.RIGHT[k], false);
   }
   Clock_Stop();
-  Play_Mode = 0;
+  Play_Mode = kGameMode;
 }
 
 void MAIN_FORM::KaisekiMode_Start() {
@@ -121,7 +142,7 @@ void MAIN_FORM::KaisekiMode_Start() {
   START_MENU->setVisible(false);
   RETRY_MENU->setVisible(false);
   Answer_Menu->setVisible(false);
-  for (int k = 1; k <= 4; ++k) Level_Menu[k]->setVisible(false);
+  for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setVisible(false);
   mnuGameMode->setVisible(true);
   mnuKaisekiMode->setVisible(false);
   mnuClear->setVisible(true);
@@ -137,7 +158,7 @@ void MAIN_FORM::KaisekiMode_Start() {
     board->setControlVisible((*arrow)[2], true);
   }
   Clock_Stop();
-  Play_Mode = 1;
+  Play_Mode = kAnalysisMode;
 }
 
 }  // namespace ui

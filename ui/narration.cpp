@@ -3,16 +3,13 @@
 #include <QLocale>
 
 #include "game/board.h"
+#include "game/levels.h"
 
 namespace ui {
 
+// The level's name as the menu gives it, without the presses and the access key.
 QString Narration::levelName(int level) {
-  switch (level) {
-    case 1: return tr("練習");
-    case 2: return tr("初級");
-    case 3: return tr("中級");
-    default: return tr("上級");
-  }
+  return QString::fromUtf8(game::levelInfo(level).menuCaption).section(u'(', 0, 0);
 }
 
 QString Narration::cell(int i) { return tr("row %1 column %2").arg(i / game::kColumns + 1).arg(i % game::kColumns + 1); }

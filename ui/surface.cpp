@@ -3,6 +3,7 @@
 #include "store/twips.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -47,7 +48,25 @@ bool Surface::event(QEvent* event) {
     watchScreen();
     placeAll();
   }
+  watchForThePointerLeaving(event->type());
   return QWidget::event(event);
+}
+
+void Surface::watchForThePointerLeaving(QEvent::Type type) {
+  switch (type) {
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::FocusOut:
+      ++pointerLeft;
+      break;
+    case QEvent::WindowUnblocked:
+    case QEvent::WindowActivate:
+      // Back from a window opened while a press was held (a dialog from the
+      // keyboard): that press ends once the window's own events are done.
+      if (pointerTaken()) QTimer::singleShot(0, this, &Surface::endPressReleasedElsewhere);
+      break;
+    default: break;
+  }
 }
 
 void Surface::watchScreen() {
@@ -301,34 +320,65 @@ bool Surface::hiddenAbove(std::size_t k, const QRegion& region) const {
 
 void Surface::mousePressEvent(QMouseEvent* event) {
   if (heldByKey) return;  // its release is ignored as well
-  const int button = buttonNumber(event->button());
-  const bool first = event->buttons() == event->button();
-  if (first && held != kNone) {
-    // The release of an earlier press never came (the pointer grab was taken
-    // away): finish that press before this one starts, so no cell stays down.
-    const int stale = held;
-    held = kNone;
-    emit released(stale, heldButton);
+  const Qt::MouseButton button = event->button();
+  // Buttons of the held press that were up before this one, or this same
+  // button down again: their releases went elsewhere (a window took the
+  // pointer grab away). Only those are finished, before this press starts.
+  const Qt::MouseButtons lost = heldButtons & ~(event->buttons() & ~button);
+  if (lost) {
+    const unsigned leftBefore = pointerLeft;
+    endPointerPress(lost);
+    // Finishing them opened a window, which took this press's release too.
+    if (pointerLeft != leftBefore) return;
   }
   if (held == kNone) {
     held = controlAt(event->position().toPoint());
-    heldButton = button;
+    if (held == kNone) return;
+    leftAtPress = pointerLeft;
   }
-  if (held != kNone) emit pressed(held, button);
+  heldButtons |= button;
+  emit pressed(held, buttonNumber(button));
+  endPressReleasedElsewhere();
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* event) {
-  if (heldByKey) return;
+  if (heldByKey || !(heldButtons & event->button())) return;
+  endPointerPress(event->button());
+  endPressReleasedElsewhere();
+}
+
+void Surface::endPointerPress(Qt::MouseButtons lost) {
+  lost &= heldButtons;
+  if (!lost) return;
   const int id = held;
+  heldButtons &= ~lost;
   // Let go before telling anyone: the release may open a modal dialog.
-  if (event->buttons() == Qt::NoButton) held = kNone;
-  if (id != kNone) emit released(id, buttonNumber(event->button()));
+  if (!heldButtons) held = kNone;
+  for (unsigned bit = Qt::LeftButton; bit <= Qt::MaxMouseButton; bit <<= 1) {
+    const auto button = static_cast<Qt::MouseButton>(bit);
+    if (lost & button) emit released(id, buttonNumber(button));
+  }
+}
+
+bool Surface::pointerTaken() const { return held != kNone && !heldByKey && pointerLeft != leftAtPress; }
+
+void Surface::endPressReleasedElsewhere() {
+  // Each release told may open another window; a button still down keeps
+  // its press, whose release may yet come here.
+  while (pointerTaken()) {
+    const Qt::MouseButtons lost = heldButtons & ~QGuiApplication::mouseButtons();
+    if (!lost) return;
+    endPointerPress(lost);
+  }
 }
 
 bool Surface::pressControl(int id, int button) {
-  if (held != kNone || id == kNone) return false;
+  const unsigned leftBefore = pointerLeft;
+  endPressReleasedElsewhere();
+  // As with the pointer: a window that finishing it opened took this press.
+  if (pointerLeft != leftBefore || held != kNone || id == kNone) return false;
   held = id;
-  heldButton = button;
+  keyButton = button;
   heldByKey = true;
   emit pressed(id, button);
   return true;
@@ -338,7 +388,7 @@ void Surface::releaseControl() {
   if (!heldByKey) return;
   const int id = std::exchange(held, kNone);
   heldByKey = false;
-  emit released(id, heldButton);
+  emit released(id, keyButton);
 }
 
 }  // namespace ui

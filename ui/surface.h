@@ -3,6 +3,7 @@
 // with the pointer held by the control that took a press until its release.
 #pragma once
 
+#include <QEvent>
 #include <QFont>
 #include <QImage>
 #include <QPalette>
@@ -79,7 +80,8 @@ class Surface : public QWidget {
   // A press made without the pointer (a key, an accessible action) on a
   // control, held and released as a pointer press is. One press at a time:
   // it is refused while any press holds a control, and while it holds one the
-  // pointer's presses and releases are ignored.
+  // pointer's presses and releases are ignored. A pointer press whose
+  // releases went to another window is ended first.
   bool pressControl(int id, int button);
   void releaseControl();  // ends that press; nothing when none is held
   bool heldWithoutPointer() const { return heldByKey; }
@@ -100,6 +102,16 @@ class Surface : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Tells the held control of the releases of these of its buttons, which
+  // will not come here, and lets it go once none of its buttons is left.
+  void endPointerPress(Qt::MouseButtons lost);
+  // Whether another window (a modal one, a menu) took the pointer or the
+  // keys since the held pointer press began: its releases may go there.
+  bool pointerTaken() const;
+  // After another window took the pointer: the buttons of the held press
+  // that are up now were released in that window.
+  void endPressReleasedElsewhere();
+  void watchForThePointerLeaving(QEvent::Type type);
   // What a paint needs of a control that only changes with the screen's dpi,
   // the control's picture or its caption.
   struct Place {
@@ -144,9 +156,14 @@ class Surface : public QWidget {
   // The pictures already scaled to their controls' pixel sizes, so that a
   // higher device pixel ratio repeats whole pixels.
   mutable std::map<std::tuple<const QImage*, int, int>, QImage> scaledPictures;
-  int held = kNone;  // the control that took the press, until every button is up
-  int heldButton = 0;
+  int held = kNone;  // the control that took the press, until each of its buttons is up
+  Qt::MouseButtons heldButtons;  // pressed on the held control, their releases still to come
+  int keyButton = 0;  // the button a press made by pressControl stands for
   bool heldByKey = false;  // the held control was pressed by pressControl
+  // Counts the times another window took the pointer or the keys (blocked,
+  // deactivated, focus lost), and its count when the held press began.
+  unsigned pointerLeft = 0;
+  unsigned leftAtPress = 0;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 #include "dialogs/hiscore_form.h"
 
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "dialog_fixture.h"
+#include "dialogs/help.h"
 
 namespace {
 
@@ -178,6 +180,29 @@ TEST_F(HiScoreTest, EntryModeStoresOnlyAfterAKeyWentDownInTheBox) {
     EXPECT_EQ(state.Setting_Changed, c.stored);
     EXPECT_TRUE(dialog.isLoaded()) << "OK and Enter only hide the dialog";
   }
+}
+
+// F1 is the application's help key, which takes the key before the box sees
+// it as a key press. It went down in the box all the same, and the help
+// still opens.
+TEST_F(HiScoreTest, F1InTheBoxCountsAsAKeyAndStillOpensTheHelp) {
+  const QString helpFolder = QFileInfo(QStringLiteral(TAVI_BUILD_HELP_FILE)).path();
+  dialogs::setApplicationHelpFile(*qApp, dialogs::kHelpFile, {helpFolder});
+  struct HelpKeyRemoved {
+    ~HelpKeyRemoved() { delete qApp->findChild<QObject*>(QStringLiteral("helpKey")); }
+  } afterwards;
+  state.Entry_Level = 3;
+  bool helpShown = false;
+  whileShown(dialog, [&] {
+    QTest::keyClick(focused(dialog), Qt::Key_F1);
+    auto* viewer = dialog.findChild<dialogs::HelpViewer*>();
+    helpShown = viewer && viewer->isVisible();
+    if (viewer) viewer->close();
+    clickOk(nullptr, dialog);
+  }, [&] { dialog.Show_Modal(57); });
+  EXPECT_TRUE(helpShown);
+  expectRecords({"Ann", "", "Cy"}, {40, 57, 120});
+  EXPECT_TRUE(state.Setting_Changed);
 }
 
 // Names the store may hold, longer ones than the box takes by typing among

@@ -19,16 +19,20 @@ done
 [[ -f $prefix/share/tavi/TAVI.HLP ]] || fail "no share/tavi/TAVI.HLP"
 grep -q '<title>' "$prefix/share/tavi/TAVI.HLP" 2>/dev/null || fail "the help file is not HTML"
 
-desktop=$prefix/share/applications/tavi.desktop
+# The menu entry is named after the AppStream id, which the metainfo
+# launches and the window gives as its desktop file name.
+id=io.github.tavi.tavi
+desktop=$prefix/share/applications/$id.desktop
 if [[ -f $desktop ]]; then
-  desktop-file-validate "$desktop" || fail "tavi.desktop does not validate"
-  grep -qx 'Name=TAVI' "$desktop" || fail "tavi.desktop: Name is not TAVI"
-  grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "tavi.desktop: wrong Categories"
+  desktop-file-validate "$desktop" || fail "$id.desktop does not validate"
+  grep -qx 'Name=TAVI' "$desktop" || fail "$id.desktop: Name is not TAVI"
+  grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "$id.desktop: wrong Categories"
+  grep -qx 'StartupNotify=true' "$desktop" || fail "$id.desktop: no StartupNotify=true"
   [[ $(sed -n 's/^Exec=//p' "$desktop") == "$prefix/games/tavi" ]] ||
-    fail "tavi.desktop does not start $prefix/games/tavi: $(grep '^Exec=' "$desktop")"
+    fail "$id.desktop does not start $prefix/games/tavi: $(grep '^Exec=' "$desktop")"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
 else
-  fail "no share/applications/tavi.desktop"
+  fail "no share/applications/$id.desktop: $(ls "$prefix/share/applications" 2>&1)"
   icon=tavi
 fi
 
@@ -44,8 +48,10 @@ done
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 if [[ -f ${metainfo[0]} ]]; then
   appstreamcli validate --no-net "${metainfo[0]}" >/dev/null || fail "$(basename "${metainfo[0]}") does not validate"
-  grep -q '<launchable type="desktop-id">tavi.desktop</launchable>' "${metainfo[0]}" ||
-    fail "the metainfo does not launch tavi.desktop"
+  [[ $(basename "${metainfo[0]}") == $id.metainfo.xml ]] || fail "$(basename "${metainfo[0]}") is not named $id"
+  grep -q "<id>$id</id>" "${metainfo[0]}" || fail "the metainfo's id is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "${metainfo[0]}" ||
+    fail "the metainfo does not launch $id.desktop"
 else
   fail "no AppStream metainfo in share/metainfo"
 fi
@@ -57,6 +63,15 @@ for page in man6/tavi.6.gz man1/tavi-analyze.1.gz; do
     fail "share/man/$page does not format cleanly: $(cat "$prefix/man.err")"
   fi
 done
+# What whatis and apropos show of each page: its NAME line, in plain text.
+while IFS='|' read -r page expected; do
+  [[ -f $prefix/share/man/$page ]] || continue
+  got=$(lexgrog "$prefix/share/man/$page" 2>&1 | sed 's/^[^:]*: "\(.*\)"$/\1/')
+  [[ $got == "$expected" ]] || fail "whatis shows $page as \"$got\", not \"$expected\""
+done <<'PAGES'
+man6/tavi.6.gz|tavi - flip the cells of a 5 x 5 board back to blue
+man1/tavi-analyze.1.gz|tavi-analyze - every way to clear a pattern of the tavi board
+PAGES
 [[ -f $prefix/share/doc/tavi/copyright ]] || fail "no share/doc/tavi/copyright"
 zcat "$prefix/share/doc/tavi/changelog.gz" 2>/dev/null | head -1 | grep -q '^tavi (' ||
   fail "no Debian changelog in share/doc/tavi/changelog.gz"

@@ -53,4 +53,13 @@ open_at -1500 5250
 ((X == -100 && Y == 350)) || fail "a reachable place partly off the screen opened at $X,$Y, not at -100,350"
 close_game
 grep -qx 'Main_Left=-1500' "$ini" && grep -qx 'Main_Top=5250' "$ini" || fail "the reachable place did not come back"
+
+# One pixel above the screen, and with only its left 24 px on it: both can
+# still be taken by the top edge, so both are kept.
+open_at 1500 -15
+((X == 100 && Y == -1)) || fail "a place one pixel above the screen opened at $X,$Y, not at 100,-1"
+close_game
+open_at 9240 1500
+((X == 616 && Y == 100)) || fail "a place 24 px from the right edge opened at $X,$Y, not at 616,100"
+close_game
 echo "places: an unreachable one opened at the default and stayed stored, a reachable one was kept"

@@ -2,10 +2,13 @@
 # Runs TAVI on a headless Weston compositor with no X display: the game
 # starts on Wayland, ends on SIGTERM as after Exit, and leaves the stored
 # window places as they were, since Wayland neither reports nor sets them.
-# usage: wayland_test.sh TAVI
+# Its window's app id names its menu entry, through which the compositor
+# finds its icon.
+# usage: wayland_test.sh TAVI DESKTOP_ID
 set -euo pipefail
 
 tavi=$1
+desktop_id=$2
 work=$(mktemp -d)
 chmod 700 "$work"
 weston_pid=
@@ -53,8 +56,9 @@ mkdir -p "$(dirname "$ini")"
 printf '[TAVI%%20Win32]\nAbout_Left=300\nAbout_Top=-45\nHiscore_Left=60000\nHiscore_Top=15\nLevel=3\nMain_Left=6000\nMain_Top=4500\n' >"$ini"
 cp "$ini" "$work/stored.ini"
 
+# The client's side of the protocol is written to the log, to read the app id.
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket XDG_CONFIG_HOME="$work/config" \
-  ASAN_OPTIONS="$asan_options" "$tavi" >"$work/game.log" 2>&1 &
+  ASAN_OPTIONS="$asan_options" WAYLAND_DEBUG=client "$tavi" >"$work/game.log" 2>&1 &
 game_pid=$!
 for _ in $(seq 200); do
   catches "$game_pid" 15 && grep -q libqwayland "/proc/$game_pid/maps" 2>/dev/null && break
@@ -65,10 +69,14 @@ kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" || true; game_pid=; fail "
 grep -q libqwayland "/proc/$game_pid/maps" || fail "the game did not load the Wayland platform"
 catches "$game_pid" 15 || fail "the game did not come up"
 sleep 0.5
+# The compositor finds the window's icon in the menu entry named by the
+# window's app id.
+app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/game.log" | sort -u)
+[[ $app_ids == "$desktop_id" ]] || fail "the window's app id is '${app_ids//$'\n'/, }', not $desktop_id"
 kill -TERM "$game_pid"
 status=0
 wait "$game_pid" || status=$?
 game_pid=
 ((status == 0)) || fail "SIGTERM ended the game on Wayland with status $status"
 cmp -s "$ini" "$work/stored.ini" || fail "the stored places changed: $(diff "$work/stored.ini" "$ini")"
-echo "wayland: the game started on Weston, ended on SIGTERM and left the places alone"
+echo "wayland: the game started on Weston as $desktop_id, ended on SIGTERM and left the places alone"

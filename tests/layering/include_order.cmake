@@ -1,31 +1,29 @@
-# Checks that every folder includes only the folders below it:
-#   game/ solver/  ->  store/ art/  ->  ui/ dialogs/  ->  app/ tools/   (bench/ and tests/ beside)
-# and that game/ and solver/ include no Qt header. Every include of another
-# folder's header is written "<folder>/name.h"; no include climbs with "..".
+# Checks that every folder includes only the folders below it, in the order
+# and with the exceptions of cmake/folders.cmake, and that the plain C++
+# folders include no Qt header. Every include of another folder's header is
+# written "<folder>/name.h"; no include climbs with "..".
 # usage: cmake -DROOT=<source folder> -P include_order.cmake
 # Prints every include that breaks the order and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 
-# The folders each folder may include, its own among them.
-set(low game solver)
-set(allowed_game game)
-set(allowed_solver game solver)
-set(allowed_store ${low} store)
-set(allowed_art ${low} art)
-set(allowed_dialogs ${low} store art dialogs)
-set(allowed_ui ${low} store art dialogs ui)  # the main window opens the dialogs
-set(allowed_app ${low} store art dialogs ui app)
-set(allowed_tools ${low} store art dialogs ui tools)
-set(allowed_bench ${low} store art dialogs ui app bench tests)
-set(allowed_tests ${low} store art dialogs ui app tools bench tests)
-set(qt_free game solver)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/folders.cmake)
+
+# The folders each folder may include, its own among them; bench/ and tests/
+# may include every folder of the program and each other.
+foreach(folder IN LISTS TAVI_FOLDERS)
+  set(allowed_${folder} ${TAVI_BELOW_${folder}} ${folder})
+endforeach()
+set(allowed_bench ${TAVI_FOLDERS} bench tests)
+set(allowed_tests ${TAVI_FOLDERS} bench tests)
+list(REMOVE_ITEM allowed_bench tools)  # the benchmarks link no tool
+set(qt_free ${TAVI_QT_FREE_FOLDERS})
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P include_order.cmake")
 endif()
 
 set(faults "")
-foreach(folder game solver store art dialogs ui app tools bench tests)
+foreach(folder IN LISTS TAVI_FOLDERS ITEMS bench tests)
   file(GLOB_RECURSE sources LIST_DIRECTORIES false
        ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.cc)
   foreach(source IN LISTS sources)

@@ -71,7 +71,8 @@ TEST_F(Positions, ReachablePlacesPartlyOffTheScreenComeBackUnchanged) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   Settings settings(state);
   for (const QPoint place : {QPoint(0, 0), QPoint(-150, 40), QPoint(screen.right() - 50, screen.bottom() - 25),
-                             QPoint(screen.right() - 39, 0)}) {
+                             QPoint(screen.right() - 39, 0), QPoint(40, -1), QPoint(screen.right() - 23, 40),
+                             QPoint(-180, 40), QPoint(40, screen.bottom() - 9)}) {
     QWidget window;
     window.setFixedSize(200, 150);
     window.move(place);
@@ -87,8 +88,8 @@ TEST_F(Positions, UnreachablePlacesOpenAtTheDefaultAndStayStored) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QList<QPoint> places = {QPoint(4000, 2000), QPoint(-900, -700), QPoint(-32768, 32767),
                                 QPoint(-185, 40),    // only 15 px of the window on the screen
-                                QPoint(40, -10),     // the top edge above the screen
-                                QPoint(screen.right() - 38, 40), QPoint(40, screen.bottom() - 18)};
+                                QPoint(40, -11),     // only 9 rows of its top strip on the screen
+                                QPoint(screen.right() - 18, 40), QPoint(40, screen.bottom() - 8)};
   for (const QPoint place : places) {
     const QString text = QStringLiteral("[TAVI%20Win32]\nMain_Left=%1\nMain_Top=%2\n").arg(place.x() * 15).arg(place.y() * 15);
     writeFileText(text);

@@ -28,7 +28,7 @@ const QRect kRightArea(1280, 100, 1920, 1080);
 
 class TopEdge : public ::testing::TestWithParam<ReachCase> {};
 
-TEST_P(TopEdge, IsReachableWithFortyByTwentyPixelsOnOneScreen) {
+TEST_P(TopEdge, IsReachableWithTwentyByTenPixelsOfItsTopStripOnOneScreen) {
   const ReachCase& c = GetParam();
   EXPECT_EQ(topEdgeReachable(c.place, 200, c.areas), c.reachable);
 }
@@ -37,21 +37,28 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, TopEdge,
     ::testing::Values(ReachCase{"Inside", {100, 100}, {kLeftArea}, true},
                       ReachCase{"UnderThePanel", {100, 10}, {kLeftArea}, false},
+                      ReachCase{"NineRowsBelowThePanel", {100, 19}, {kLeftArea}, false},
+                      ReachCase{"TenRowsBelowThePanel", {100, 20}, {kLeftArea}, true},
                       ReachCase{"JustBelowThePanel", {100, 30}, {kLeftArea}, true},
-                      ReachCase{"FortyPixelsLeftOfTheRightEdge", {1240, 500}, {kLeftArea}, true},
-                      ReachCase{"ThirtyNinePixels", {1241, 500}, {kLeftArea}, false},
-                      ReachCase{"FortyPixelsOfItsRightEnd", {-160, 500}, {kLeftArea}, true},
-                      ReachCase{"TwentyRowsAboveTheBottom", {100, 1004}, {kLeftArea}, true},
-                      ReachCase{"NineteenRows", {100, 1005}, {kLeftArea}, false},
+                      ReachCase{"OnePixelAboveTheScreen", {2000, 99}, {kLeftArea, kRightArea}, true},
+                      ReachCase{"TenPixelsAbove", {2000, 90}, {kLeftArea, kRightArea}, true},
+                      ReachCase{"ElevenPixelsAbove", {2000, 89}, {kLeftArea, kRightArea}, false},
+                      ReachCase{"TwentyFourPixelsLeftOfTheRightEdge", {1256, 500}, {kLeftArea}, true},
+                      ReachCase{"TwentyPixels", {1260, 500}, {kLeftArea}, true},
+                      ReachCase{"NineteenPixels", {1261, 500}, {kLeftArea}, false},
+                      ReachCase{"TwentyPixelsOfItsRightEnd", {-180, 500}, {kLeftArea}, true},
+                      ReachCase{"NineteenPixelsOfItsRightEnd", {-181, 500}, {kLeftArea}, false},
+                      ReachCase{"TenRowsAboveTheBottom", {100, 1014}, {kLeftArea}, true},
+                      ReachCase{"NineRows", {100, 1015}, {kLeftArea}, false},
                       ReachCase{"OnTheSecondMonitor", {2000, 500}, {kLeftArea, kRightArea}, true},
                       ReachCase{"WhereTheSecondMonitorWas", {2000, 500}, {kLeftArea}, false},
                       ReachCase{"AboveTheSecondMonitorsTop", {2000, 50}, {kLeftArea, kRightArea}, false},
                       ReachCase{"FarOut", {4000, 2000}, {kLeftArea, kRightArea}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TopEdge, ANarrowWindowStillNeedsFortyPixelsOfScreen) {
-  EXPECT_TRUE(topEdgeReachable({1240, 500}, 10, {kLeftArea}));
-  EXPECT_FALSE(topEdgeReachable({1250, 500}, 10, {kLeftArea}));
+TEST(TopEdge, AWindowNarrowerThanAGripNeedsAllOfItsWidthOnAScreen) {
+  EXPECT_TRUE(topEdgeReachable({1270, 500}, 10, {kLeftArea}));
+  EXPECT_FALSE(topEdgeReachable({1271, 500}, 10, {kLeftArea}));
 }
 
 // On a platform without window places nothing is moved and nothing of the

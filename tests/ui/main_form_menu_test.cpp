@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
+
+#include <functional>
 
 #include "main_form_fixture.h"
 
@@ -140,6 +143,71 @@ TEST_F(MenuTest, ShortcutsActOnlyWhileTheirItemIsShown) {
   EXPECT_EQ(form->playMode(), 0);
   key(Qt::Key_F2);
   EXPECT_TRUE(form->Clock_Running());
+}
+
+// Ctrl+Q, Ctrl+Z and Ctrl+N trigger Exit, Undo and Start, each only while
+// its item is shown and enabled, and no item of the menus shows them.
+TEST_F(MenuTest, DesktopKeysActAsTheirCommandsOnlyWhereTheyAreOffered) {
+  start();
+  activate();
+  const QKeySequence quit(Qt::CTRL | Qt::Key_Q), undo(Qt::CTRL | Qt::Key_Z), startKey(Qt::CTRL | Qt::Key_N);
+  QList<QAction*> items = form->menuBar()->actions() + form->GAME_MENU->actions();
+  for (const QAction* item : items) {
+    for (const QKeySequence& sequence : item->shortcuts()) {
+      EXPECT_NE(sequence, quit) << item->text().toStdString();
+      EXPECT_NE(sequence, undo) << item->text().toStdString();
+      EXPECT_NE(sequence, startKey) << item->text().toStdString();
+    }
+  }
+
+  struct Case {
+    const char* state;
+    std::function<void()> reach;
+    QKeySequence key;
+    QAction* MAIN_FORM::*command;
+    bool acts;
+  };
+  const auto move = [this] {
+    form->game().Start();
+    click(Qt::LeftButton, centre("IMG_B_ON", 12));
+  };
+  const auto analyse = [this] { form->mnuKaisekiMode->trigger(); };
+  const Case cases[] = {
+      {"after load", [] {}, startKey, &MAIN_FORM::START_MENU, true},
+      {"after load, Undo off", [] {}, undo, &MAIN_FORM::Undo_MENU, false},
+      {"after a move", move, undo, &MAIN_FORM::Undo_MENU, true},
+      {"after a move", move, startKey, &MAIN_FORM::START_MENU, true},
+      {"analysing after a move, Undo hidden but on", [&] { move(); analyse(); }, undo, &MAIN_FORM::Undo_MENU, false},
+      {"analysing", analyse, startKey, &MAIN_FORM::START_MENU, false},
+      {"analysing", analyse, quit, &MAIN_FORM::EXIT_MENU, true},
+      {"in a game", [this] { form->game().Start(); }, quit, &MAIN_FORM::EXIT_MENU, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.state) + ", " + c.key.toString().toStdString());
+    start();
+    activate();
+    c.reach();
+    QAction* command = (*form).*c.command;
+    ASSERT_EQ(command->isVisible() && command->isEnabled(), c.acts);
+    const int moves = form->game().Undo_Count;
+    const std::int16_t mode = form->playMode();
+    QSignalSpy commandRuns(command, &QAction::triggered);
+    key(c.key);
+    EXPECT_EQ(commandRuns.count(), c.acts ? 1 : 0);
+    // What the command itself does: a move taken back, a new game, the window closed.
+    if (!c.acts) {
+      EXPECT_EQ(form->game().Undo_Count, moves);
+      EXPECT_EQ(form->playMode(), mode);
+      EXPECT_TRUE(form->isVisible());
+    } else if (command == form->Undo_MENU) {
+      EXPECT_EQ(form->game().Undo_Count, moves - 1);
+    } else if (command == form->START_MENU) {
+      EXPECT_TRUE(form->Clock_Running());
+      EXPECT_EQ(form->game().Undo_Count, 0);
+    } else {
+      EXPECT_FALSE(form->isVisible());
+    }
+  }
 }
 
 TEST_F(MenuTest, MessageBoxHasOnlyOkNoIconAndTheProgramTitle) {
