@@ -18,8 +18,14 @@ game_pid=
 session_pid=
 
 source "$here/private_x.sh"
+# Whatever ends the test ends the game, Orca and the speech-dispatcher
+# Orca started, by the ids they left, then the session and the X server.
 stop_session() {
   [[ -n ${TAVI_SPEECH_LOG:-} ]] && cp "$speech" "$TAVI_SPEECH_LOG"
+  local pid
+  for pid in $(cat "$work/game.pid" "$work/orca.pid" "$work"/runtime/speech-dispatcher/pid/*.pid 2>/dev/null); do
+    kill "$pid" 2>/dev/null || true
+  done
   [[ -n $session_pid ]] && kill "$session_pid" 2>/dev/null || true
   cleanup
 }
@@ -43,23 +49,24 @@ ini=$work/config/TAVI/TAVI.ini
 start_x 1024x768
 
 # The session: the accessibility bus, a window manager to hand the focus to
-# the game's windows, Orca, and the game once Orca speaks. It ends with the
+# the game's windows, Orca, and the game once Orca speaks: Qt learns from the
+# accessibility bus that a screen reader runs, as on a desktop. It ends with the
 # game, and the session bus takes the rest down.
 export tavi here work speech
 inside() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
   openbox >"$work/openbox.log" 2>&1 &
   /usr/bin/python3 "$here/orca_speech.py" "$speech" >"$work/orca.log" 2>&1 &
-  local orca=$!
+  echo $! >"$work/orca.pid"
   for _ in $(seq 150); do
     grep -q "SPEECH OUTPUT" "$speech" && break
     sleep 0.1
   done
-  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" \
-    "$tavi" >"$work/game.log" 2>&1
-  kill "$orca" $(jobs -p) 2>/dev/null
-  # The speech-dispatcher Orca started would outlive it for a while.
-  kill $(cat "$work"/runtime/speech-dispatcher/pid/*.pid 2>/dev/null) 2>/dev/null
+  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
+    "$tavi" >"$work/game.log" 2>&1 &
+  echo $! >"$work/game.pid"
+  wait $!
+  kill $(cat "$work/orca.pid") $(jobs -p) $(cat "$work"/runtime/speech-dispatcher/pid/*.pid 2>/dev/null) 2>/dev/null
   wait 2>/dev/null
 }
 HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config \
