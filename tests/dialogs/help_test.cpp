@@ -2,6 +2,7 @@
 // help file shipped with the program.
 #include "dialogs/help.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,28 @@ TEST_F(HelpTest, IsReadAndFollowedWithTheKeysAndClosedByEscapeOrCtrlW) {
     QTest::keySequence(&browser, closing);
     EXPECT_FALSE(viewer->isVisible()) << closing.toString().toStdString();
   }
+}
+
+// A screen reader reads the page from its caret a line at a time, not
+// whole as it reads a label.
+TEST_F(HelpTest, AScreenReaderSeesThePageAsReadOnlyTextInLines) {
+  writeFile(work.filePath("TAVI.HLP"), "<html><body><p>First line</p><p>Second line</p></body></html>");
+  ASSERT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&viewerOf(owner)->browser());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->role(), QAccessible::EditableText);
+  EXPECT_TRUE(page->state().readOnly);
+  QAccessibleTextInterface* text = page->textInterface();
+  ASSERT_NE(text, nullptr);
+  int start = -1, end = -1;
+  EXPECT_EQ(text->textAtOffset(3, QAccessible::LineBoundary, &start, &end), "First line\n");
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(text->textAfterOffset(3, QAccessible::LineBoundary, &start, &end), "Second line");
+  EXPECT_EQ(start, 11);
+  EXPECT_EQ(text->text(0, text->characterCount()), "First line\nSecond line");
+  text->setCursorPosition(12);
+  EXPECT_EQ(text->cursorPosition(), 12);
+  EXPECT_EQ(page->childCount(), 0) << "a note before anything was said";
 }
 
 TEST_F(HelpTest, WithoutAFileOnlyANoteAppears) {
