@@ -49,9 +49,11 @@ ini=$work/config/TAVI/TAVI.ini
 start_x 1024x768
 
 # The session: the accessibility bus, a window manager to hand the focus to
-# the game's windows, Orca, and the game once Orca speaks: Qt learns from the
-# accessibility bus that a screen reader runs, as on a desktop. It ends with the
-# game, and the session bus takes the rest down.
+# the game's windows, Orca, and the game once Orca speaks. On a desktop Qt
+# learns from the accessibility bus that a screen reader runs; here it is told
+# as well, so that a loaded machine where Orca says its first words before it
+# has said so on the bus cannot start the game deaf. It ends with the game,
+# and the session bus takes the rest down.
 export tavi here work speech
 inside() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
@@ -62,7 +64,7 @@ inside() {
     grep -q "SPEECH OUTPUT" "$speech" && break
     sleep 0.1
   done
-  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
+  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" \
     "$tavi" >"$work/game.log" 2>&1 &
   echo $! >"$work/game.pid"
   wait $!
@@ -77,12 +79,13 @@ session_pid=$!
 mark=0
 said_since() { tail -n "+$((mark + 1))" "$speech"; }
 set_mark() { mark=$(wc -l <"$speech"); }
-# usage: hear REGEX WHAT — waits up to 10 s for an utterance matching REGEX
-# since the last mark, keeps it in heard and moves the mark past it.
+# usage: hear REGEX WHAT [TENTHS] — waits up to TENTHS tenths of a second
+# (10 s unless given) for an utterance matching REGEX since the last mark,
+# keeps it in heard and moves the mark past it.
 heard=
 hear() {
   local found=
-  for _ in $(seq 100); do
+  for _ in $(seq "${3:-100}"); do
     found=$(said_since | grep -n -m1 -E -- "$1") && break
     kill -0 "$session_pid" 2>/dev/null || break
     sleep 0.1
@@ -100,7 +103,8 @@ hear() {
 }
 key() { set_mark; xdotool key "$@"; }
 
-hear "TAVI for Win32 frame" "the main window's title"
+# A loaded machine may take a while to bring the game and Orca together.
+hear "TAVI for Win32 frame" "the main window's title" 300
 hear "Row 3, column 3" "the cursor cell"
 
 key F2

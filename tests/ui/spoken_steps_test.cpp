@@ -167,6 +167,15 @@ TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
   EXPECT_EQ(said(), "row 1 column 1 red. Red cells 6.");
   key(Qt::Key_G, Qt::ControlModifier);
   EXPECT_EQ(said(), "Game mode.");
+
+  // The notification is the surface's last child, holding the last words.
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&surface());
+  QAccessibleInterface* note = root->child(root->childCount() - 1);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->role(), QAccessible::Notification);
+  EXPECT_EQ(note->text(QAccessible::Name), "Game mode.");
+  EXPECT_EQ(root->indexOfChild(note), root->childCount() - 1);
+  EXPECT_EQ(note->parent(), root);
 }
 
 }  // namespace
