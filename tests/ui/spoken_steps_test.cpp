@@ -135,6 +135,17 @@ TEST_F(SpokenStepsTest, PassingTheParIsSaidOnceAndTheClearSaysOverPar) {
   EXPECT_EQ(said(), "Took back row 4 column 4. Moves: 4.");
 }
 
+TEST_F(SpokenStepsTest, TheClocksLimitIsSaid) {
+  startKnownPuzzle();
+  form->game().Game_Time = 998;
+  auto& clock = const_cast<QTimer&>(form->clock());
+  ASSERT_TRUE(QMetaObject::invokeMethod(&clock, "timeout"));
+  QApplication::processEvents();
+  EXPECT_TRUE(notes.empty()) << "a tick that does not end the game says nothing";
+  ASSERT_TRUE(QMetaObject::invokeMethod(&clock, "timeout"));
+  EXPECT_EQ(said(), "999 seconds: the game is over.");
+}
+
 TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
   startListening();
   key(Qt::Key_A, Qt::ControlModifier);
