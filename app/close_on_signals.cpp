@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -61,7 +62,19 @@ void onSignal(int signal) {
   errno = savedErrno;
 }
 
+sigset_t closeSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kSignals) sigaddset(&set, signal);
+  return set;
+}
+
 }  // namespace
+
+void holdCloseSignals() {
+  const sigset_t set = closeSignals();
+  ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
 
 CloseOnSignals::CloseOnSignals(std::function<void()> close, QObject* parent)
     : QObject(parent), close(std::move(close)) {
@@ -77,6 +90,8 @@ CloseOnSignals::CloseOnSignals(std::function<void()> close, QObject* parent)
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+  const sigset_t set = closeSignals();
+  ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 CloseOnSignals::~CloseOnSignals() {

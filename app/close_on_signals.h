@@ -13,11 +13,19 @@ class QSocketNotifier;
 
 namespace app {
 
+// Holds back SIGTERM, SIGHUP and SIGINT from the very start of the program
+// until a CloseOnSignals is in place, so that a signal sent while the
+// program is still starting is not lost to the default action (an end
+// without saving) but closes the window once it can. Threads started
+// meanwhile keep them held, so they all come to the main thread.
+void holdCloseSignals();
+
 class CloseOnSignals : public QObject {
  public:
   // Calls close() on the UI thread, from the event loop, for the first burst
   // of signals; any later signal kills the program as if it had no handler.
-  // Only one such object may exist at a time.
+  // Only one such object may exist at a time. Signals held back until now
+  // come in as soon as it is made.
   explicit CloseOnSignals(std::function<void()> close, QObject* parent = nullptr);
   ~CloseOnSignals() override;
 

@@ -4,6 +4,7 @@
 #include <QSessionManager>
 
 #include "app/close_on_signals.h"
+#include "app/translation.h"
 #include "dialogs/help.h"
 #include "game/app_state.h"
 #include "store/settings.h"
@@ -12,6 +13,9 @@
 namespace app {
 
 int run(QApplication& application, const std::function<void(ui::MAIN_FORM&)>& beforeLoad) {
+  // Before anything the player reads is made: every window, menu and
+  // accessible name takes its words from the translation.
+  installTranslation(application);
   dialogs::setApplicationHelpFile(application, dialogs::kHelpFile);
   game::AppState state;
   store::Settings settings(state);

@@ -6,7 +6,8 @@
 //
 // Run it from a build before the change, then --against from the build after,
 // once as it is and once with QT_SCALE_FACTOR=2 for a device pixel ratio of 2
-// (a grab names its ratio). The comparison exits with 1 when any pixel of any
+// (a grab names its ratio), in the language the locale chooses, as the game
+// does: LC_ALL=C and LC_ALL=ja_JP.UTF-8 must show the very same pixels. The comparison exits with 1 when any pixel of any
 // state differs, or when what the screen holds after the state's partial
 // repaints is not what a whole repaint draws.
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/translation.h"
 #include "game/app_state.h"
 #include "store/settings.h"
 #include "ui/main_form.h"
@@ -143,6 +145,8 @@ QString fileName(const QDir& dir, const char* state, double ratio) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  // In the language the game itself would choose here.
+  app::installTranslation(application);
   const bool compare = argc == 3 && QByteArray(argv[1]) == "--against";
   if (argc != 2 && !compare) {
     std::fprintf(stderr, "usage: tavi-window-grabs DIR | --against DIR\n");

@@ -14,8 +14,6 @@ using art::Picture;
 
 namespace {
 
-const QString kTitle = QStringLiteral("TAVI Win32");
-
 // A picture stretched over the whole control, pixel for pixel blocks rather
 // than blurred. It takes no pointer input but keeps its enabled look.
 class StretchedPicture : public QWidget {
@@ -50,20 +48,20 @@ QLabel* colouredLabel(QWidget& parent, const QString& text, QColor colour, int t
 
 ABOUT_FORM::ABOUT_FORM(store::Settings& settings, QWidget* owner)
     : PlacedDialog(settings, "About_Left", "About_Top", owner) {
-  setUpDialogWindow(*this, QStringLiteral("About"), 2055, 1560);
+  setUpDialogWindow(*this, tr("About"), 2055, 1560);
 
-  title = colouredLabel(*this, kTitle, QColor(192, 64, 0), 120, "Label1");
-  version = colouredLabel(*this, QStringLiteral("Ver.%1").arg(QLatin1String(TAVI_VERSION)), QColor(255, 255, 0), 360, "Label3");
+  title = colouredLabel(*this, tr("TAVI Win32"), QColor(192, 64, 0), 120, "Label1");
+  version = colouredLabel(*this, tr("Ver.%1").arg(QLatin1String(TAVI_VERSION)), QColor(255, 255, 0), 360, "Label3");
   QFont italic = version->font();
   italic.setItalic(true);
   version->setFont(italic);
-  credit = colouredLabel(*this, QStringLiteral("by K.Ramo"), QColor(0, 255, 255), 600, "Label2");
+  credit = colouredLabel(*this, tr("by K.Ramo"), QColor(0, 255, 255), 600, "Label2");
 
   icon = new StretchedPicture(art::picture(art::Picture::Icon), this);
   icon->setObjectName(QStringLiteral("IMG"));
   icon->setGeometry(twipsRect(*this, 120, 960, 510, 510));
 
-  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName(QStringLiteral("Command1"));
   okButton->setGeometry(twipsRect(*this, 720, 960, 1215, 495));
   okButton->setDefault(true);
@@ -79,7 +77,7 @@ void ABOUT_FORM::Show_Modal() {
 
 void ABOUT_FORM::Form_Load() {
   loadPlace();
-  title->setText(kTitle);
+  title->setText(tr("TAVI Win32"));
   // A screen reader reads this when the box opens; its labels are too short
   // for a reader to take them for the box's message.
   setAccessibleDescription(tr("%1, %2, %3.", "the About box read aloud: title, version, credit")

@@ -161,8 +161,8 @@ class HelpKey : public QObject {
 void tellMissing(QWidget* window, const QString& bareName) {
   auto* note = window ? window->findChild<QMessageBox*>(kMissingNoteName, Qt::FindDirectChildrenOnly) : nullptr;
   if (!note) {
-    note = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("TAVI"),
-                           QStringLiteral("The help file %1 was not found.").arg(bareName),
+    note = new QMessageBox(QMessageBox::NoIcon, HelpViewer::tr("TAVI"),
+                           HelpViewer::tr("The help file %1 was not found.").arg(bareName),
                            QMessageBox::Ok, window);
     note->setObjectName(kMissingNoteName);
     note->setAttribute(Qt::WA_DeleteOnClose);
@@ -176,7 +176,14 @@ void tellMissing(QWidget* window, const QString& bareName) {
 
 QStringList helpFolders() {
   if (!QCoreApplication::instance()) return {};
-  return {QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tavi"))};
+  const QString data = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tavi"));
+  // The translation the player reads names the folder of the help in the
+  // same language, so the two cannot disagree; the English help, in the data
+  // folder itself, stands in for a missing one.
+  //: The folder, under the program's data folder, of the help in this language: "." for the English help there.
+  const QString language = HelpViewer::tr(".", "help folder");
+  if (language == u".") return {data};
+  return {QDir::cleanPath(data + u'/' + language), data};
 }
 
 QString findHelpFile(const QString& bareName, const QStringList& folders) {
@@ -190,7 +197,7 @@ QString findHelpFile(const QString& bareName, const QStringList& folders) {
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowIcon(art::programIcon());
-  setWindowTitle(QStringLiteral("TAVI Help"));
+  setWindowTitle(tr("TAVI Help"));
   installHelpTextAccessibility();
   view = new HelpBrowser(this);
   view->setObjectName(QLatin1String(kHelpTextName));

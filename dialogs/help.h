@@ -15,9 +15,10 @@ inline const QString kHelpFile = QStringLiteral("TAVI.HLP");
 
 // Where a bare help file name is looked for: only where the program installs
 // it, the data folder of the program (<prefix>/share/tavi beside
-// <prefix>/bin, and build/share/tavi beside build/app in a build tree). Never
-// the working folder: anyone who can write there could put a file that
-// crashes, hangs or misleads the viewer.
+// <prefix>/bin, and build/share/tavi beside build/app in a build tree), after
+// its folder for the player's language when the help is translated
+// (share/tavi/ja for Japanese). Never the working folder: anyone who can
+// write there could put a file that crashes, hangs or misleads the viewer.
 QStringList helpFolders();
 
 // The path of the first readable file of that name in the folders, or empty.

@@ -1,6 +1,7 @@
 #include "dialogs/hiscore_form.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <algorithm>
 
 #include "dialogs/dialog_support.h"
+#include "game/levels.h"
+#include "game/texts.h"
 
 namespace dialogs {
 
@@ -22,7 +25,7 @@ constexpr int kFirstRowTop = 240;
 constexpr int kRowPitch = 480;
 const int kButtonsTop = kFirstRowTop + kRowPitch * static_cast<int>(game::recordLevels().size());
 
-QString levelCaption(int k) { return QString::fromUtf8(game::levelInfo(k).recordCaption); }
+QString levelCaption(int k) { return QCoreApplication::translate(game::kTextContext, game::levelInfo(k).recordCaption); }
 
 QLabel* boxedLabel(QWidget& parent, const QRect& place) {
   auto* label = new QLabel(&parent);
@@ -34,6 +37,18 @@ QLabel* boxedLabel(QWidget& parent, const QRect& place) {
 }
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The empty record keeps its stored name in every language; only what the
+// player reads of it is translated.
+QString emptyNameShown() { return QCoreApplication::translate(game::kTextContext, game::kEmptyName.c_str()); }
+
+QString shownName(const std::string& name) { return name == game::kEmptyName ? emptyNameShown() : fromStd(name); }
+
+// The entry row's box, holding the empty record's name as shown, stores it
+// as stored.
+std::string storedName(const QString& text) {
+  return text == emptyNameShown() ? game::kEmptyName : text.toStdString();
+}
 
 // The ten-character limit is on what the player types, pastes or commits
 // from an input method. A line edit cuts the program's own text to its limit
@@ -50,7 +65,7 @@ void putName(QLineEdit& box, const QString& name) {
 HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner)
     : PlacedDialog(settings, "Hiscore_Left", "Hiscore_Top", owner), state(state), readerListens(&QAccessible::isActive) {
     // The buttons' row and the margin below it are 600 twips high.
-  setUpDialogWindow(*this, QStringLiteral("Hi Score"), 4425, kButtonsTop + 600);
+  setUpDialogWindow(*this, tr("Hi Score"), 4425, kButtonsTop + 600);
 
   int top = kFirstRowTop;
   for (const int k : game::recordLevels()) {
@@ -70,6 +85,7 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->setGeometry(twipsRect(*this, 2280, top, 1935, 360));
     row.nameBox->setMaxLength(kNameLength);
     // A screen reader names the box after its row's level, the caption left of it.
+    //: The name box of a row of the record table, after the row's level (without its colon).
     row.nameBox->setAccessibleName(tr("Name for %1").arg(levelCaption(k).chopped(1)));
     QPalette white = row.nameBox->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -82,10 +98,10 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     top += kRowPitch;
   }
 
-  clearButton = new QPushButton(QStringLiteral("Clear"), this);
+  clearButton = new QPushButton(tr("Clear"), this);
   clearButton->setObjectName(QStringLiteral("ScoreClear_Command"));
   clearButton->setGeometry(twipsRect(*this, 240, kButtonsTop, 1935, 375));
-  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton = new QPushButton(tr("OK"), this);
   okButton->setObjectName(QStringLiteral("HiscoreOK_Command"));
   okButton->setGeometry(twipsRect(*this, 2280, kButtonsTop, 1935, 375));
   okButton->setDefault(true);
@@ -130,8 +146,9 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime, const QString& ledToIt) 
       row.time->setText(QString::number(state.HiScore_Data[k]));
       row.nameBox->hide();
       row.name->show();
-      row.name->setText(fromStd(state.HiScore_Name[k]));
-      // A copy back by OK then leaves this row as it was.
+      row.name->setText(shownName(state.HiScore_Name[k]));
+      // A copy back by OK then leaves this row as it was, to the byte: the
+      // box is hidden and holds the name as stored.
       putName(*row.nameBox, fromStd(state.HiScore_Name[k]));
     }
   }
@@ -171,17 +188,19 @@ void HISCORE_FORM::copyRowsBack() {
   for (const int k : game::recordLevels()) {
     // Only integer text is ever written into the time labels.
     state.HiScore_Data[k] = rows[k].time->text().toShort();
-    state.HiScore_Name[k] = rows[k].nameBox->text().toStdString();
+    // The other rows' boxes are hidden and hold their names as stored.
+    const QString name = rows[k].nameBox->text();
+    state.HiScore_Name[k] = k == entryRow ? storedName(name) : name.toStdString();
   }
   state.Setting_Changed = true;
 }
 
 void HISCORE_FORM::ScoreClear_Click() {
-  const QString emptyName = fromStd(game::kEmptyName);
+  const QString emptyName = shownName(game::kEmptyName);
   for (const int k : game::recordLevels()) {
     rows[k].time->setText(QString::number(game::kEmptyScore));
     state.HiScore_Data[k] = game::kEmptyScore;
-    putName(*rows[k].nameBox, emptyName);
+    putName(*rows[k].nameBox, k == entryRow ? emptyName : fromStd(game::kEmptyName));
     rows[k].name->setText(emptyName);
     state.HiScore_Name[k] = game::kEmptyName;
   }
@@ -193,7 +212,7 @@ void HISCORE_FORM::ScoreClear_Click() {
 void HISCORE_FORM::endWithProgram() {
   if (isVisible() && entryRow != 0) {
     QLineEdit& box = *rows[entryRow].nameBox;
-    if (box.text().isEmpty()) putName(box, fromStd(game::kEmptyName));
+    if (box.text().isEmpty()) putName(box, shownName(game::kEmptyName));
     copyRowsBack();
   }
   Unload();

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "game/levels.h"
+#include "game/texts.h"
 
 namespace game {
 
 constexpr std::int16_t kEmptyScore = 999;
-inline const std::string kEmptyName = "名前無し";
+// As stored in every language; the record dialog shows it translated.
+inline const std::string kEmptyName = TAVI_TEXT("game", "名前無し");
 
 // The record table before anything is stored: the empty record in every row.
 inline std::array<std::string, kLevelSlots> emptyRecordNames() {

@@ -6,12 +6,15 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/texts.h"
+
 namespace game {
 
 struct LevelInfo {
   int number;  // as stored under Level and as Level_Menu's index, 1 up
   // The menu's and the record dialog's captions are the source texts; the
-  // windows translate them. A level without a record row has no record caption.
+  // windows translate them (game/texts.h). A level without a record row has
+  // no record caption.
   const char* menuCaption;
   const char* recordCaption;
   int par;  // the presses that make the puzzle, and the moves within which it is cleared on par
@@ -19,10 +22,10 @@ struct LevelInfo {
 };
 
 inline constexpr auto kLevels = std::to_array<LevelInfo>({
-    {1, "練習(3手)(&T)", nullptr, 3, false},
-    {2, "初級(6手)(&B)", "初級：", 6, true},
-    {3, "中級(9手)(&I)", "中級：", 9, true},
-    {4, "上級(12手)(&E)", "上級：", 12, true},
+    {1, TAVI_TEXT("game", "練習(3手)(&T)"), nullptr, 3, false},
+    {2, TAVI_TEXT("game", "初級(6手)(&B)"), TAVI_TEXT("game", "初級："), 6, true},
+    {3, TAVI_TEXT("game", "中級(9手)(&I)"), TAVI_TEXT("game", "中級："), 9, true},
+    {4, TAVI_TEXT("game", "上級(12手)(&E)"), TAVI_TEXT("game", "上級："), 12, true},
 });
 
 inline constexpr int kLevelCount = static_cast<int>(kLevels.size());

@@ -17,6 +17,9 @@ set(TAVI_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, under
 install(TARGETS tavi tavi-analyze RUNTIME DESTINATION ${TAVI_INSTALL_GAMESDIR})
 # The program finds the help file as ../share/tavi/TAVI.HLP from its own folder.
 install(FILES ${PROJECT_SOURCE_DIR}/dialogs/help/TAVI.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/tavi)
+# The Japanese help beside it, in the folder its translation names. The
+# translations themselves are built into the program.
+install(FILES ${PROJECT_SOURCE_DIR}/dialogs/help/ja/TAVI.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/tavi/ja)
 install(FILES ${TAVI_PACKAGING_DIR}/io.github.tavi.tavi.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The menu entry starts the game by its full installed path, which is known

@@ -1,22 +1,20 @@
 #include "store/settings.h"
 
-#include "store/dead_lock.h"
 #include "store/frame_place.h"
 #include "store/reachable_place.h"
 #include "store/twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QScreen>
-#include <QSettings>
-#include <QStringList>
-#include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -40,14 +38,18 @@ QString configHome() {
 }
 
 // The file a QSettings user-scope INI store of organization and application
-// "TAVI" uses. Resolved here rather than through QSettings' own user scope,
-// which fixes the config folder once per process.
+// "TAVI" would use, where earlier versions of the game kept it.
 QString storeFileName() { return configHome() + QStringLiteral("/TAVI/TAVI.ini"); }
 
-// Held around a save's read and write of the records and the level, so that
-// two copies of the game saving at once take turns. QSettings' own lock
-// (the file's name + ".lock") covers only its write, not the read before it.
-QString tableLockName(const QString& storeFile) { return storeFile + QStringLiteral(".table.lock"); }
+// The one lock of the store, the name QSettings used for its own, so that
+// every copy of the game takes turns with the others.
+QString lockName(const QString& storeFile) { return storeFile + QStringLiteral(".lock"); }
+// Left by earlier versions of the game, which locked a save's reading apart.
+QString oldTableLockName(const QString& storeFile) { return storeFile + QStringLiteral(".table.lock"); }
+
+// A copy holds the lock for a few milliseconds. Past this bound the lock is
+// another program's or stuck: the save gives up and says so.
+constexpr std::chrono::milliseconds kLockWait{3000};
 
 // A record row's entries: Name_<level> and Score_<level>.
 QString recordKey(const char* prefix, int level) {
@@ -110,13 +112,18 @@ int edgeInPixels(const QString& text, const QString& fallback, double dpi) {
   return 0;
 }
 
-// One entry as text, from a store opened on the program's group.
-QString readFrom(const QSettings& store, const QString& key, const QString& fallback) {
-  const QVariant value = store.value(key);
-  if (!value.isValid()) return fallback;
-  // An unquoted comma makes the INI reader split the text into a list.
-  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
-  return value.canConvert<QString>() ? value.toString() : fallback;
+// The entries' texts in the program's section, or the fallback for an entry
+// that is absent or not text.
+std::vector<QString> textsIn(QByteArrayView file, const std::vector<std::pair<QString, QString>>& keysAndFallbacks) {
+  std::vector<QString> keys;
+  for (const auto& [key, fallback] : keysAndFallbacks) keys.push_back(key);
+  const auto found = iniEntries(file, kGroup, keys);
+  std::vector<QString> texts;
+  for (const auto& [key, fallback] : keysAndFallbacks) {
+    const auto entry = std::find_if(found.begin(), found.end(), [&](const auto& e) { return e.first == key; });
+    texts.push_back(entry == found.end() ? fallback : iniText(entry->second).value_or(fallback));
+  }
+  return texts;
 }
 
 }  // namespace
@@ -127,46 +134,91 @@ QString Settings::fileName() const { return path; }
 
 bool Settings::writeFailed() const { return failed; }
 
-QString Settings::read(const QString& key, const QString& fallback) const {
-  QSettings store(path, QSettings::IniFormat);
-  store.beginGroup(kGroup);
-  return readFrom(store, key, fallback);
+QString Settings::failureReason() const {
+  switch (failure.kind) {
+    case StoreFault::None: break;
+    case StoreFault::LockHeld:
+      return QCoreApplication::translate("store::Settings", "its lock file %1 is held by another program")
+          .arg(failure.file);
+    case StoreFault::LockNotAFile:
+      return QCoreApplication::translate("store::Settings", "its lock file %1 is not a regular file").arg(failure.file);
+    case StoreFault::NotAFile:
+      return QCoreApplication::translate("store::Settings", "%1 is not a regular file").arg(failure.file);
+    case StoreFault::TooLarge:
+      return QCoreApplication::translate("store::Settings", "%1 is too large to be a settings file").arg(failure.file);
+    case StoreFault::Unwritable: return qt_error_string(failure.error);
+  }
+  return {};
+}
+
+void Settings::fail(const StoreFault& why) {
+  if (!failed) failure = why;
+  failed = true;
+}
+
+// Every save replaces the file whole, by a rename, so a read of the file as
+// it stands sees one whole version of it without taking the lock (which
+// costs a flush to the disk).
+QByteArray Settings::readFile() const {
+  // A store that cannot be read gives the defaults; a save then says why.
+  StoreFault ignored;
+  return readStoreFile(path, &ignored).value_or(QByteArray());
+}
+
+// Sets the entries that entriesFor gives for the stored file. When the file
+// as it stands already holds them, nothing is written, not even the lock:
+// the file is byte for byte what the save would make. Otherwise the file is
+// read again and written under the lock, so no other copy's save comes in
+// between.
+void Settings::update(const std::function<Entries(QByteArrayView file)>& entriesFor) {
+  if (deleted) return;
+  StoreFault why;
+  if (const auto file = readStoreFile(path, &why); file && withIniEntries(*file, kGroup, entriesFor(*file)) == *file)
+    return;
+  QDir().mkpath(QFileInfo(path).path());
+  const StoreLock lock(lockName(path), kLockWait);
+  if (!lock.held()) return fail(lock.failure());
+  const auto file = readStoreFile(path, &why);
+  if (!file) return fail(why);
+  const QByteArray next = withIniEntries(*file, kGroup, entriesFor(*file));
+  if (next == *file) return;
+  removeLeftoverFiles(path);
+  if (!replaceStoreFile(path, next, &why)) fail(why);
 }
 
 void Settings::write(const Entries& entries) {
-  if (deleted) return;
-  // QSettings would wait half a minute for a lock left by a copy killed mid-save.
-  removeDeadLock(path + QStringLiteral(".lock"));
-  QSettings store(path, QSettings::IniFormat);
-  store.beginGroup(kGroup);
-  for (const auto& [key, text] : entries) store.setValue(key, text);
-  store.endGroup();
-  // QSettings saves through a temporary file renamed over the old one, so a
-  // crash here leaves the previous file whole. A file it could read but not
-  // parse is still written, so only a refused write counts as a failure.
-  store.sync();
-  if (store.status() == QSettings::AccessError) failed = true;
+  update([&entries](QByteArrayView) { return entries; });
 }
 
-Settings::Table Settings::readTable() const {
+// A negative time can only come from a hand edit, and no clear could ever
+// beat it: such a row is the empty record.
+Settings::Table Settings::tableIn(QByteArrayView file) {
   const QString emptyName = QString::fromStdString(game::kEmptyName);
   const QString emptyScore = QString::number(game::kEmptyScore);
-  // One reading of the file for all the record and level entries.
-  QSettings store(path, QSettings::IniFormat);
-  store.beginGroup(kGroup);
-  Table table;
+  std::vector<std::pair<QString, QString>> keys;
   for (const int k : game::recordLevels()) {
-    table.names[k] = readFrom(store, recordKey("Name_", k), emptyName).toStdString();
-    table.scores[k] =
-        parseInt16(readFrom(store, recordKey("Score_", k), emptyScore)).value_or(game::kEmptyScore);
+    keys.emplace_back(recordKey("Name_", k), emptyName);
+    keys.emplace_back(recordKey("Score_", k), emptyScore);
   }
-  const auto level = parseInt16(readFrom(store, QStringLiteral("Level"), QStringLiteral("1")));
+  keys.emplace_back(QStringLiteral("Level"), QStringLiteral("1"));
+  const std::vector<QString> texts = textsIn(file, keys);
+  Table table;
+  std::size_t next = 0;
+  for (const int k : game::recordLevels()) {
+    table.names[k] = texts[next++].toStdString();
+    table.scores[k] = parseInt16(texts[next++]).value_or(game::kEmptyScore);
+    if (table.scores[k] < 0) {
+      table.names[k] = game::kEmptyName;
+      table.scores[k] = game::kEmptyScore;
+    }
+  }
+  const auto level = parseInt16(texts.back());
   table.level = level && game::isLevel(*level) ? *level : 1;
   return table;
 }
 
 void Settings::Setting_Read() {
-  known = readTable();
+  known = tableIn(readFile());
   for (const int k : game::recordLevels()) {
     state.HiScore_Name[k] = known->names[k];
     state.HiScore_Data[k] = known->scores[k];
@@ -192,24 +244,22 @@ Settings::Table Settings::tableToSave(const Table& stored) const {
   return table;
 }
 
+// What this run changed goes over the table as the store holds it at the
+// moment of the save.
 void Settings::Setting_Save() {
   if (deleted) return;
-  const QString lockName = tableLockName(path);
-  QDir().mkpath(QFileInfo(path).path());
-  removeDeadLock(lockName);
-  // Without the lock (the folder cannot be written) the write below fails
-  // and reports it.
-  QLockFile lock(lockName);
-  lock.lock();
-  const Table table = tableToSave(readTable());
-  Entries entries;
-  for (const int k : game::recordLevels()) {
-    entries.emplace_back(recordKey("Name_", k), QString::fromStdString(table.names[k]));
-    entries.emplace_back(recordKey("Score_", k), QString::number(table.scores[k]));
-  }
-  entries.emplace_back(QStringLiteral("Level"), QString::number(table.level));
-  write(entries);
-  known = table;
+  std::optional<Table> saved;
+  update([&](QByteArrayView file) {
+    saved = tableToSave(tableIn(file));
+    Entries entries;
+    for (const int k : game::recordLevels()) {
+      entries.emplace_back(recordKey("Name_", k), QString::fromStdString(saved->names[k]));
+      entries.emplace_back(recordKey("Score_", k), QString::number(saved->scores[k]));
+    }
+    entries.emplace_back(QStringLiteral("Level"), QString::number(saved->level));
+    return entries;
+  });
+  if (saved) known = saved;
   state.recordsCleared = false;
 }
 
@@ -223,8 +273,10 @@ void Settings::Position_Read(QWidget& window, const char* leftKey, const char* t
   const double dpi = dpiOf(screen);
   const QString leftDefault = floatText(thirdOfScreen(screen, true));
   const QString topDefault = floatText(thirdOfScreen(screen, false));
-  const int left = edgeInPixels(read(QLatin1String(leftKey), leftDefault), leftDefault, dpi);
-  const int top = edgeInPixels(read(QLatin1String(topKey), topDefault), topDefault, dpi);
+  const std::vector<QString> texts =
+      textsIn(readFile(), {{QLatin1String(leftKey), leftDefault}, {QLatin1String(topKey), topDefault}});
+  const int left = edgeInPixels(texts[0], leftDefault, dpi);
+  const int top = edgeInPixels(texts[1], topDefault, dpi);
   QPoint place(left, top);
   if (!topEdgeReachable(place, window.frameGeometry().width()))
     place = QPoint(edgeInPixels(leftDefault, leftDefault, dpi), edgeInPixels(topDefault, topDefault, dpi));
@@ -241,14 +293,14 @@ void Settings::Position_Save(const QWidget& window, const char* leftKey, const c
 
 void Settings::Setting_Delete() {
   // From here on nothing of this run may write the store again, not even a
-  // window that saves its place as it goes. No QSettings object outlives an
-  // operation here, so none holds changes it could write back later either.
-  // The file is removed directly: emptying it through QSettings would first
-  // wait on the lock a crashed save may have left.
+  // window that saves its place as it goes. The files are removed directly,
+  // with whatever a copy killed mid-save left beside them, so the folder
+  // can go too.
   deleted = true;
   QFile::remove(path);
-  QFile::remove(path + QStringLiteral(".lock"));
-  QFile::remove(tableLockName(path));
+  removeLeftoverFiles(path);
+  QFile::remove(lockName(path));
+  QFile::remove(oldTableLockName(path));
   QDir().rmdir(QFileInfo(path).path());
 }
 

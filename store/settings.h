@@ -1,17 +1,19 @@
 // The per-user settings store: where the three windows were, the records and
-// the level. The only code in the program that touches QSettings.
+// the level, in one INI file that every copy of the game reads and writes
+// under one lock.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "game/app_state.h"
 #include "game/levels.h"
+#include "store/ini_text.h"
+#include "store/store_file.h"
 
 class QWidget;
 
@@ -33,24 +35,30 @@ class Settings {
 
   QString fileName() const;
   bool writeFailed() const;  // some write of this run could not be saved
+  // Why the first failed write of this run failed, in the player's words:
+  // the lock another program holds, a store that is no regular file, the
+  // system's reason (a full disk).
+  QString failureReason() const;
 
  private:
-  using Entries = std::vector<std::pair<QString, QString>>;
   // The records and the level as the store holds them, read as the game reads them.
   struct Table {
     std::array<std::string, game::kLevelSlots> names;
     std::array<std::int16_t, game::kLevelSlots> scores{};
     std::int16_t level = 1;
   };
-  QString read(const QString& key, const QString& fallback) const;
+  QByteArray readFile() const;
+  void update(const std::function<Entries(QByteArrayView file)>& entriesFor);
   void write(const Entries& entries);
-  Table readTable() const;
+  void fail(const StoreFault& why);
+  static Table tableIn(QByteArrayView file);
   Table tableToSave(const Table& stored) const;
 
   game::AppState& state;
   std::optional<Table> known;  // the table as this run last read or wrote it
   QString path;          // the store's file, fixed when the store is made
   bool failed = false;   // a write of this run was not saved
+  StoreFault failure;    // why the first one was not
   bool deleted = false;  // UnInstall ran: nothing may bring the file back
 };
 

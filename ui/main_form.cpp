@@ -61,7 +61,7 @@ void MAIN_FORM::Form_Load() {
   if (loaded) return;
   loaded = true;
   settings.Position_Read(*this, "Main_Left", "Main_Top");
-  setWindowTitle(QStringLiteral("TAVI for Win32"));
+  setWindowTitle(tr("TAVI for Win32"));
   Picture_Copy();
   Count_Show(theGame.Undo_Count);
   show();
@@ -195,7 +195,7 @@ void MAIN_FORM::Result_Clear() {
 
 // Only an OK button and no icon, under the program's title.
 void MAIN_FORM::NoAnswer_Tell() {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("TAVI"), QStringLiteral("解答がありませんでした"),
+  QMessageBox box(QMessageBox::NoIcon, tr("TAVI"), tr("解答がありませんでした"),
                   QMessageBox::Ok, this);
   box.exec();
   takeBackTheKeys();

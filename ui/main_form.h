@@ -27,6 +27,8 @@
 #include "ui/board_keys.h"
 #include "ui/surface.h"
 
+class QMessageBox;
+
 namespace dialogs {
 class ABOUT_FORM;
 class HISCORE_FORM;
@@ -68,7 +70,8 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void setProgramEnd(std::function<void()> end) { programEnd = std::move(end); }
   // Closes the window as its close box does, for a signal or the session
   // ending: nobody may be there to answer a message box, so a save that
-  // failed is told on standard error instead.
+  // failed is told on standard error instead, and a box already telling it
+  // is taken away.
   void closeFromOutside();
 
   // The menu items, for whoever wires the dialogs and for tests.
@@ -129,6 +132,8 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
  private:
   static constexpr std::size_t kDigitPositions = 5;
 
+  QString lostSaveText() const;
+  void tellLostSaveOnStandardError() const;
   // The controls' ids on the surface, by array and element.
   struct Ids {
     std::array<int, game::kCells> B_ON{}, B_OFF{}, R_ON{}, R_OFF{}, Answer_Label{};
@@ -207,6 +212,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   bool unloaded = false;  // closed, or uninstalled: nothing more is saved
   std::function<void()> programEnd;  // none: QCoreApplication::exit(0)
   bool closedFromOutside = false;
+  QMessageBox* lostSaveBox = nullptr;  // while the close waits on the box that tells a lost save
   dialogs::HISCORE_FORM* hiScoreForm = nullptr;  // made on first use, owned here
   dialogs::ABOUT_FORM* aboutForm = nullptr;
   game::Game theGame;

@@ -143,11 +143,11 @@ void MAIN_FORM::buildControls() {
   // Sized to their captions, like labels that fit their text.
   const QFont windowFont = programFont(9.75);
   Control counter = label("lblCounter", 0, QRect(180, 120, 735, 195), kCounterCaption,
-                          QStringLiteral("Counter"), windowFont);
+                          tr("Counter"), windowFont);
   counter.autoSize = true;
   ids.lblCounter = board->add(counter);
   Control timer =
-      label("lblTimer", 0, QRect(1920, 120, 525, 195), kTimerCaption, QStringLiteral("Timer"), windowFont);
+      label("lblTimer", 0, QRect(1920, 120, 525, 195), kTimerCaption, tr("Timer"), windowFont);
   timer.autoSize = true;
   ids.lblTimer = board->add(timer);
 

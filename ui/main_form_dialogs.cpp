@@ -72,7 +72,24 @@ void MAIN_FORM::closeEvent(QCloseEvent* event) {
 
 void MAIN_FORM::closeFromOutside() {
   closedFromOutside = true;
+  // The window is already closing and waits on the box that tells the lost
+  // save: nobody may be there to answer it, so the loss goes to standard
+  // error and the box away, and the close goes on to the end.
+  if (lostSaveBox) {
+    tellLostSaveOnStandardError();
+    lostSaveBox->done(QMessageBox::Ok);
+    return;
+  }
   close();
+}
+
+void MAIN_FORM::tellLostSaveOnStandardError() const {
+  std::fprintf(stderr, "tavi: %s\n", lostSaveText().toLocal8Bit().constData());
+}
+
+QString MAIN_FORM::lostSaveText() const {
+  return tr("TAVI could not save its settings to %1: %2. The records and window places of this run are lost.")
+      .arg(settings.fileName(), settings.failureReason());
 }
 
 void MAIN_FORM::Form_Unload() {
@@ -87,14 +104,13 @@ void MAIN_FORM::Form_Unload() {
   if (state.Setting_Changed) settings.Setting_Save();
   if (settings.writeFailed()) {
     // Said once, at the end, and the program still ends as asked.
-    const QString lost = QStringLiteral("TAVI could not save its settings to %1. "
-                                        "The records and window places of this run are lost.")
-                             .arg(settings.fileName());
     if (closedFromOutside) {
-      std::fprintf(stderr, "tavi: %s\n", lost.toLocal8Bit().constData());
+      tellLostSaveOnStandardError();
     } else {
-      QMessageBox box(QMessageBox::Warning, QStringLiteral("TAVI"), lost, QMessageBox::Ok, this);
+      QMessageBox box(QMessageBox::Warning, tr("TAVI"), lostSaveText(), QMessageBox::Ok, this);
+      lostSaveBox = &box;
       box.exec();
+      lostSaveBox = nullptr;
     }
   }
 }

@@ -1,8 +1,11 @@
 // The menu bar, its commands, and the two modes that decide which of its
 // items are shown.
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include "art/fonts.h"
+#include "game/levels.h"
+#include "game/texts.h"
 #include "ui/main_form.h"
 
 namespace ui {
@@ -29,66 +32,67 @@ void addHiddenKey(QWidget& window, QAction* command, QKeySequence key) {
 void MAIN_FORM::buildMenus() {
   QMenuBar* bar = menuBar();
   bar->setFont(programFont(9.75));
-  GAME_MENU = bar->addMenu(QStringLiteral("(&G)ame"));
+  GAME_MENU = bar->addMenu(tr("(&G)ame"));
   GAME_MENU->setFont(programFont(9.75));
 
-  START_MENU = GAME_MENU->addAction(QStringLiteral("(&S)tart"), this, [this] {
+  START_MENU = GAME_MENU->addAction(tr("(&S)tart"), this, [this] {
     theGame.Start();
     tellStarted(false);
   });
   START_MENU->setShortcut(Qt::Key_F2);
-  RETRY_MENU = GAME_MENU->addAction(QStringLiteral("(&R)etry"), this, [this] {
+  RETRY_MENU = GAME_MENU->addAction(tr("(&R)etry"), this, [this] {
     theGame.Retry();
     tellStarted(true);
   });
-  Answer_Menu = GAME_MENU->addAction(QStringLiteral("A(&n)swer"), this, [this] {
+  Answer_Menu = GAME_MENU->addAction(tr("A(&n)swer"), this, [this] {
     theGame.Answer();
     tellAnswer();
   });
   A1_MENU = GAME_MENU->addSeparator();
   for (const game::LevelInfo& level : game::kLevels) {
     const int k = level.number;
-    Level_Menu[k] = GAME_MENU->addAction(QString::fromUtf8(level.menuCaption), this, [this, k] {
-      theGame.Level_Change(k);
-      tellLevel();
-    });
+    Level_Menu[k] = GAME_MENU->addAction(QCoreApplication::translate(game::kTextContext, level.menuCaption), this,
+                                         [this, k] {
+                                           theGame.Level_Change(k);
+                                           tellLevel();
+                                         });
     Level_Menu[k]->setCheckable(true);
   }
   Level_Menu[1]->setChecked(true);
   A2_MENU = GAME_MENU->addSeparator();
-  mnuGameMode = GAME_MENU->addAction(QStringLiteral("(&G)ameMode"), this, [this] {
+  mnuGameMode = GAME_MENU->addAction(tr("(&G)ameMode"), this, [this] {
     GameMode_Start();
     tellMode();
   });
   mnuGameMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   mnuGameMode->setVisible(false);
-  mnuKaisekiMode = GAME_MENU->addAction(QStringLiteral("(&A)nalyzeMode"), this, [this] {
+  mnuKaisekiMode = GAME_MENU->addAction(tr("(&A)nalyzeMode"), this, [this] {
     KaisekiMode_Start();
     kaiseki.Enter();
     tellMode();
   });
   mnuKaisekiMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   A6_MENU = GAME_MENU->addSeparator();
-  HiScore_MENU = GAME_MENU->addAction(QStringLiteral("(&H)igh Score"), this, [this] { hiScoreCommand(); });
+  HiScore_MENU = GAME_MENU->addAction(tr("(&H)igh Score"), this, [this] { hiScoreCommand(); });
   A3_MENU = GAME_MENU->addSeparator();
-  ABOUT_MENU = GAME_MENU->addAction(QStringLiteral("About"), this, [this] { aboutCommand(); });
+  ABOUT_MENU = GAME_MENU->addAction(tr("About"), this, [this] { aboutCommand(); });
   A4_MENU = GAME_MENU->addSeparator();
-  EXIT_MENU = GAME_MENU->addAction(QStringLiteral("E(&x)it"), this, [this] { close(); });
+  EXIT_MENU = GAME_MENU->addAction(tr("E(&x)it"), this, [this] { close(); });
   A5_MENU = GAME_MENU->addSeparator();
-  UNINSTALL_MENU = GAME_MENU->addAction(QStringLiteral("UnInstall"), this, [this] { unInstallCommand(); });
+  UNINSTALL_MENU = GAME_MENU->addAction(tr("UnInstall"), this, [this] { unInstallCommand(); });
 
   // The other three items of the bar act at once when chosen.
-  Undo_MENU = bar->addAction(QStringLiteral("(&U)ndo"), this, [this] {
+  Undo_MENU = bar->addAction(tr("(&U)ndo"), this, [this] {
     const SpeechBefore before = speechBefore();
     theGame.Undo();
     tellUndone(before);
   });
-  mnuClear = bar->addAction(QStringLiteral("(&C)lear"), this, [this] {
+  mnuClear = bar->addAction(tr("(&C)lear"), this, [this] {
     kaiseki.Clear_Pad();
     tellPadCleared();
   });
   mnuClear->setVisible(false);
-  HELPMENU = bar->addAction(QStringLiteral("(&H)elp"), this, [this] { helpCommand(); });
+  HELPMENU = bar->addAction(tr("(&H)elp"), this, [this] { helpCommand(); });
 
   addHiddenKey(*this, EXIT_MENU, QKeySequence(Qt::CTRL | Qt::Key_Q));
   addHiddenKey(*this, Undo_MENU, QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -126,8 +130,8 @@ void MAIN_FORM::GameMode_Start() {
   A1_MENU->setVisible(true);
   A2_MENU->setVisible(true);
   for (int id : ids.FACEK) board->setControlVisible(id, false);
-  board->setCaption(ids.lblCounter, QStringLiteral("Counter"));
-  board->setCaption(ids.lblTimer, QStringLiteral("Timer"));
+  board->setCaption(ids.lblCounter, tr("Counter"));
+  board->setCaption(ids.lblTimer, tr("Timer"));
   for (int k = 0; k < 3; ++k) {
     board->setControlVisible(ids.LEFT[k], false);
     board->setControlVisible(ids.RIGHT[k], false);

@@ -4,12 +4,15 @@
 
 #include "game/board.h"
 #include "game/levels.h"
+#include "game/texts.h"
 
 namespace ui {
 
-// The level's name as the menu gives it, without the presses and the access key.
+// The level's name as the menu shows it, without its presses and access key.
 QString Narration::levelName(int level) {
-  return QString::fromUtf8(game::levelInfo(level).menuCaption).section(u'(', 0, 0);
+  return QCoreApplication::translate(game::kTextContext, game::levelInfo(level).menuCaption)
+      .section(u'(', 0, 0)
+      .trimmed();
 }
 
 QString Narration::cell(int i) { return tr("row %1 column %2").arg(i / game::kColumns + 1).arg(i % game::kColumns + 1); }

@@ -51,6 +51,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   void* interface_cast(QAccessible::InterfaceType type) override;
 
   QStringList actionNames() const override;
+  QString localizedActionName(const QString& action) const override;
   void doAction(const QString& action) override;
   QStringList keyBindingsForAction(const QString& action) const override;
 
@@ -147,6 +148,14 @@ void* ItemAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QStringList ItemAccessible::actionNames() const { return owner.items().actions(item); }
 
+// What a screen reader says of an action is the player's language; its name
+// stays the one clients call it by.
+QString ItemAccessible::localizedActionName(const QString& action) const {
+  if (action == SurfaceItems::kCrossAction) return SurfaceItems::tr("Cross");
+  if (action == pressAction()) return SurfaceItems::tr("Press");
+  return QAccessibleActionInterface::localizedActionName(action);
+}
+
 void ItemAccessible::doAction(const QString& action) { owner.items().act(item, action); }
 
 QStringList ItemAccessible::keyBindingsForAction(const QString& action) const {
@@ -166,7 +175,7 @@ QStringList ItemAccessible::keyBindingsForAction(const QString& action) const {
 // SurfaceAccessible -------------------------------------------------------------
 
 SurfaceAccessible::SurfaceAccessible(Surface* surface)
-    : QAccessibleWidget(surface, QAccessible::Pane, QStringLiteral("Game")), readings(*surface),
+    : QAccessibleWidget(surface, QAccessible::Pane, SurfaceItems::tr("Game")), readings(*surface),
       keys(surface->findChild<BoardKeys*>()), announcer(surface->findChild<Announcer*>()) {
   for (int k = 0; k < kItemCount; ++k) told[k] = readings.look(k);
   pending.setSingleShot(true);
@@ -201,7 +210,7 @@ dialogs::ReaderNote* SurfaceAccessible::notificationInterface() const {
 }
 
 QString SurfaceAccessible::text(QAccessible::Text t) const {
-  return t == QAccessible::Name ? QStringLiteral("Game") : QAccessibleWidget::text(t);
+  return t == QAccessible::Name ? SurfaceItems::tr("Game") : QAccessibleWidget::text(t);
 }
 
 std::vector<int> SurfaceAccessible::shownItems() const {

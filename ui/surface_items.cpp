@@ -29,25 +29,25 @@ ItemLook SurfaceItems::look(int item) const {
     case Item::CounterCaption: return caption("lblCounter");
     case Item::TimerCaption: return caption("lblTimer");
     // The digits stay shown under the arrows in analysis mode, covered.
-    case Item::Moves: return digits({"IMGP10", "IMGP1"}, "Moves", "IMG_LEFT");
-    case Item::Clock: return digits({"IMGTIM100", "IMGTIM10", "IMGTIM1"}, "Time", "IMG_RIGHT");
-    case Item::Previous: return arrow("IMG_LEFT", "Previous answer");
-    case Item::Next: return arrow("IMG_RIGHT", "Next answer");
+    case Item::Moves: return digits({"IMGP10", "IMGP1"}, tr("Moves %1"), "IMG_LEFT");
+    case Item::Clock: return digits({"IMGTIM100", "IMGTIM10", "IMGTIM1"}, tr("Time %1"), "IMG_RIGHT");
+    case Item::Previous: return arrow("IMG_LEFT", tr("Previous answer"));
+    case Item::Next: return arrow("IMG_RIGHT", tr("Next answer"));
     case Item::GameFace: {
       // The analysis face covers the game face, which stays shown beneath it.
       ItemLook face{.shown = firstShown("IMGFACE", 4) >= 0 && !analysisMode(), .role = QAccessible::Button,
-                    .name = QStringLiteral("Start")};
+                    .name = tr("Start")};
       face.pressed = shown("IMGFACE", 3);
-      face.description = face.pressed          ? QStringLiteral("held")
-                         : shown("IMGFACE", 1) ? QStringLiteral("grinning: cleared within par")
-                         : shown("IMGFACE", 2) ? QStringLiteral("over par")
-                                               : QStringLiteral("neutral");
+      face.description = face.pressed          ? tr("held")
+                         : shown("IMGFACE", 1) ? tr("grinning: cleared within par")
+                         : shown("IMGFACE", 2) ? tr("over par")
+                                               : tr("neutral");
       return face;
     }
     case Item::AnalysisFace: {
-      ItemLook face{.shown = analysisMode(), .role = QAccessible::Button, .name = QStringLiteral("Analyse")};
+      ItemLook face{.shown = analysisMode(), .role = QAccessible::Button, .name = tr("Analyse")};
       face.pressed = shown("IMGFACEK", 1);
-      if (face.pressed) face.description = QStringLiteral("held");
+      if (face.pressed) face.description = tr("held");
       return face;
     }
     default: return cell(item - static_cast<int>(Item::FirstCell));
@@ -59,38 +59,41 @@ ItemLook SurfaceItems::caption(const char* label) const {
   return {.shown = c.visible && !c.caption.isEmpty(), .role = QAccessible::StaticText, .name = c.caption};
 }
 
-ItemLook SurfaceItems::digits(std::initializer_list<const char*> positions, const char* word,
+ItemLook SurfaceItems::digits(std::initializer_list<const char*> positions, const QString& name,
                               const char* cover) const {
   int value = 0;
   for (const char* position : positions) value = 10 * value + std::max(0, firstShown(position, 10));
   ItemLook look{.shown = firstShown(cover, 3) < 0, .role = QAccessible::StaticText};
   look.value = QString::number(value);
-  look.name = latin(word) + u' ' + look.value;
+  look.name = name.arg(value);
   return look;
 }
 
-ItemLook SurfaceItems::arrow(const char* name, const char* text) const {
+ItemLook SurfaceItems::arrow(const char* name, const QString& text) const {
   // Only element 0 is ever enabled; element 1 is the arrow held down.
   const Control& active = surface.control(latin(name), 0);
-  ItemLook look{.shown = firstShown(name, 3) >= 0, .role = QAccessible::Button, .name = latin(text)};
+  ItemLook look{.shown = firstShown(name, 3) >= 0, .role = QAccessible::Button, .name = text};
   look.pressed = shown(name, 1);
   look.enabled = active.visible && active.enabled;
-  if (look.pressed) look.description = QStringLiteral("held");
+  if (look.pressed) look.description = tr("held");
   return look;
 }
 
 ItemLook SurfaceItems::cell(int i) const {
   const bool red = shown("IMG_R_ON", i) || shown("IMG_R_OFF", i);
   ItemLook look{.shown = true, .role = QAccessible::Button};
-  look.name = QStringLiteral("Row %1, column %2").arg(i / game::kColumns + 1).arg(i % game::kColumns + 1);
-  look.value = red ? QStringLiteral("red") : QStringLiteral("blue");
+  look.name = tr("Row %1, column %2").arg(i / game::kColumns + 1).arg(i % game::kColumns + 1);
+  look.value = red ? tr("red") : tr("blue");
   look.pressed = shown("IMG_B_OFF", i) || shown("IMG_R_OFF", i);
   // The board is enabled and disabled as a whole, both raised images at once.
   look.enabled = surface.control(QStringLiteral("IMG_B_ON"), i).enabled;
   look.description = look.value;
-  if (look.pressed) look.description += QStringLiteral(", held");
+  //: A cell's colour, then that it is held down.
+  if (look.pressed) look.description = tr("%1, held").arg(look.description);
   const Control& number = surface.control(QStringLiteral("Answer_Label"), i);
-  if (number.visible && !number.caption.isEmpty()) look.description += QStringLiteral(", number ") + number.caption;
+  //: A cell's colour (and that it is held), then the number shown on it.
+  if (number.visible && !number.caption.isEmpty())
+    look.description = tr("%1, number %2").arg(look.description, number.caption);
   return look;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,8 @@ struct ItemLook {
 };
 
 class SurfaceItems {
+  Q_DECLARE_TR_FUNCTIONS(ui::SurfaceItems)
+
  public:
   static const QString kCrossAction;
 
@@ -57,8 +60,9 @@ class SurfaceItems {
   int firstShown(const char* name, int count) const;  // -1 when none is
   bool analysisMode() const { return firstShown("IMGFACEK", 2) >= 0; }
   ItemLook cell(int i) const;
-  ItemLook arrow(const char* name, const char* text) const;
-  ItemLook digits(std::initializer_list<const char*> positions, const char* word, const char* cover) const;
+  ItemLook arrow(const char* name, const QString& text) const;
+  // name holds %1 for the value the digits show.
+  ItemLook digits(std::initializer_list<const char*> positions, const QString& name, const char* cover) const;
   ItemLook caption(const char* label) const;
 
   Surface& surface;

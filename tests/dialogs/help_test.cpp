@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -17,6 +18,8 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -249,28 +252,35 @@ TEST_F(HelpTest, F1InAnyWindowOpensTheApplicationHelpFile) {
 // The help shipped with the program, as the build places it for the program
 // in build/app: every link inside it leads somewhere, and it names the levels
 // as the menu does.
+// The English help and the Japanese one beside it in ja/.
 TEST(ShippedHelp, LoadsWithWorkingLinksAndTheMenusLevelNames) {
-  QFile file(TAVI_BUILD_HELP_FILE);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TAVI_BUILD_HELP_FILE;
-  QTextDocument document;
-  document.setHtml(QString::fromUtf8(file.readAll()));
-  EXPECT_EQ(document.metaInformation(QTextDocument::DocumentTitle), "TAVI Help");
+  const QString english = QString::fromUtf8(TAVI_BUILD_HELP_FILE);
+  const QString japanese = QFileInfo(english).path() + "/ja/TAVI.HLP";
+  for (const auto& [path, title] : {std::pair{english, QString("TAVI Help")},
+                                    std::pair{japanese, QString::fromUtf8("TAVI ヘルプ")}}) {
+    SCOPED_TRACE(path.toStdString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    EXPECT_EQ(document.metaInformation(QTextDocument::DocumentTitle), title);
 
-  QSet<QString> anchors, links;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextCharFormat format = it.fragment().charFormat();
-      for (const QString& name : format.anchorNames()) anchors.insert(name);
-      if (format.isAnchor() && !format.anchorHref().isEmpty()) links.insert(format.anchorHref());
+    QSet<QString> anchors, links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        for (const QString& name : format.anchorNames()) anchors.insert(name);
+        if (format.isAnchor() && !format.anchorHref().isEmpty()) links.insert(format.anchorHref());
+      }
+    EXPECT_GE(links.size(), 7);
+    for (const QString& link : links) {
+      ASSERT_TRUE(link.startsWith('#')) << link.toStdString();
+      EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString();
     }
-  EXPECT_GE(links.size(), 7);
-  for (const QString& link : links) {
-    ASSERT_TRUE(link.startsWith('#')) << link.toStdString();
-    EXPECT_TRUE(anchors.contains(link.mid(1))) << link.toStdString();
+    const QString text = document.toPlainText();
+    for (const char* level : {"練習(3手)", "初級(6手)", "中級(9手)", "上級(12手)", "名前無し"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(level))) << level;
   }
-  const QString text = document.toPlainText();
-  for (const char* level : {"練習(3手)", "初級(6手)", "中級(9手)", "上級(12手)"})
-    EXPECT_TRUE(text.contains(QString::fromUtf8(level))) << level;
 }
 
 }  // namespace

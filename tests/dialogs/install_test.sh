@@ -17,6 +17,7 @@ for program in tavi tavi-analyze; do
   [[ -x $prefix/games/$program ]] || fail "no executable games/$program"
 done
 [[ -f $prefix/share/tavi/TAVI.HLP ]] || fail "no share/tavi/TAVI.HLP"
+[[ -f $prefix/share/tavi/ja/TAVI.HLP ]] || fail "no Japanese help share/tavi/ja/TAVI.HLP"
 grep -q '<title>' "$prefix/share/tavi/TAVI.HLP" 2>/dev/null || fail "the help file is not HTML"
 
 # The menu entry is named after the AppStream id, which the metainfo

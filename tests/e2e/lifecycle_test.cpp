@@ -16,10 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/startup.h"
 #include "dialogs/about_form.h"
@@ -332,6 +336,58 @@ TEST_F(Lifecycle, AStoreThatCannotBeWrittenIsToldOnceAndTheProgramStillEnds) {
   ASSERT_EQ(watcher.texts.size(), 1);
   EXPECT_TRUE(watcher.texts.front().contains(settings->fileName())) << watcher.texts.front().toStdString();
   EXPECT_TRUE(watcher.texts.front().contains("could not save"));
+}
+
+// Exit with a store that cannot be written puts up the box that tells the
+// loss; a signal then (nobody may be there to answer it) still ends the
+// program, telling the loss on standard error.
+TEST_F(Lifecycle, ASignalWhileTheLostSaveIsShownEndsTheProgramAndTellsItOnStandardError) {
+  QFile blocker(config.path() + "/TAVI");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QTemporaryDir logFolder;
+  const QString log = logFolder.filePath("stderr.txt");
+  std::fflush(stderr);
+  const int savedStderr = ::dup(2);
+  const int logFile = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(logFile, 2);
+
+  QStringList boxes;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || boxes.contains(box->text())) return;
+    boxes << box->text();
+    ::raise(SIGTERM);
+  });
+  poll.start(10);
+  bool hung = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    hung = true;
+    QCoreApplication::exit(1);
+  });
+  guard.start(20000);
+  const int status = app::run(*qApp, [](ui::MAIN_FORM& window) {
+    QTimer::singleShot(0, &window, [&window] {
+      window.Level_Menu[2]->trigger();
+      window.EXIT_MENU->trigger();
+    });
+  });
+  std::fflush(stderr);
+  ::dup2(savedStderr, 2);
+  ::close(savedStderr);
+  ::close(logFile);
+
+  ASSERT_FALSE(hung) << "the signal did not end the program";
+  EXPECT_EQ(status, 0);
+  ASSERT_EQ(boxes.size(), 1) << "the box that tells the loss never came";
+  QFile told(log);
+  ASSERT_TRUE(told.open(QIODevice::ReadOnly));
+  const QString text = QString::fromLocal8Bit(told.readAll());
+  EXPECT_TRUE(text.contains("could not save") && text.contains(config.path() + "/TAVI/TAVI.ini"))
+      << text.toStdString();
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ inside() {
     grep -q "SPEECH OUTPUT" "$speech" && break
     sleep 0.1
   done
-  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" \
+  env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" \
     "$tavi" >"$work/game.log" 2>&1 &
   echo $! >"$work/game.pid"
   wait $!

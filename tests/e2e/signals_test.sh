@@ -4,17 +4,23 @@
 # place stored, the records and level left alone, a normal exit status.
 # Then the ends that must not hang: a store that cannot be written, locks
 # left by a copy that is gone, and a second signal while a live copy's lock
-# holds up the save.
+# holds up the save. Then a hostile disk: special files in the store's or
+# the lock's place, a lock that stays held, a nearly full disk, and a signal
+# sent while the program is still starting.
 # usage: signals_test.sh TAVI
 set -euo pipefail
 
 tavi=$1
+game_name=$(basename "$tavi")
+game_name=${game_name:0:15}
 work=$(mktemp -d)
 game_pid=
 holder_pid=
+tiny=
 cleanup() {
   [[ -n $game_pid ]] && kill -KILL "$game_pid" 2>/dev/null || true
   [[ -n $holder_pid ]] && kill -KILL "$holder_pid" 2>/dev/null || true
+  [[ -n $tiny ]] && umount -l "$tiny" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -24,12 +30,20 @@ fail() {
   exit 1
 }
 
-# True once the process catches the signal: its handler is in place.
-catches() {
-  local mask
-  mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$1/status" 2>/dev/null) || return 1
-  [[ -n $mask ]] && (((16#$mask >> ($2 - 1)) & 1))
+# has_signal PID FIELD SIGNAL: true when the signal is in the process's mask
+# FIELD of /proc/PID/status (SigCgt: its handler is in place; SigBlk: held back).
+has_signal() {
+  local key value name
+  # Until the shell's child has become the game, its masks are the shell's.
+  read -r name <"/proc/$1/comm" 2>/dev/null || return 1
+  [[ $name == "$game_name" ]] || return 1
+  # Read without a subshell, to see the short moments of start-up.
+  while read -r key value; do
+    [[ $key == "$2:" ]] && { (((16#$value >> ($3 - 1)) & 1)); return; }
+  done <"/proc/$1/status"
+  return 1
 }
+catches() { has_signal "$1" SigCgt "$2"; }
 
 # start_game CONFIG_HOME LOG: the game in the background, once it handles SIGTERM.
 start_game() {
@@ -121,3 +135,92 @@ ends_within 30 || fail "a second SIGTERM did not end the program within 3 s"
 { kill "$holder_pid" && wait "$holder_pid"; } 2>/dev/null || true
 holder_pid=
 echo "store faults: an unwritable store, dead locks and a stuck save all let the program end"
+
+# The failure of a save that could not be done, as told on standard error.
+told() { grep -qF -- "$2" "$1" || { cat "$1" >&2; fail "$3"; }; }
+
+# A FIFO or a folder where the store or its lock should be: the game starts,
+# a signal ends it at once, and the failed save is told.
+for kind in fifo-store folder-store fifo-lock folder-lock; do
+  config=$work/$kind
+  mkdir -p "$config/TAVI"
+  case $kind in
+    fifo-store) special=$config/TAVI/TAVI.ini; mkfifo "$special" ;;
+    folder-store) special=$config/TAVI/TAVI.ini; mkdir "$special" ;;
+    fifo-lock) special=$config/TAVI/TAVI.ini.lock; mkfifo "$special" ;;
+    folder-lock) special=$config/TAVI/TAVI.ini.lock; mkdir "$special" ;;
+  esac
+  start_game "$config" "$work/$kind.log"
+  kill -TERM "$game_pid"
+  ends_within 100 || fail "with a $kind the program did not end within 10 s"
+  ((status == 0)) || fail "with a $kind the program ended with status $status"
+  told "$work/$kind.log" "$special is not a regular file" "with a $kind the failed save was not told"
+done
+
+# A lock that another machine's copy keeps: the exit gives up after a few
+# seconds, by itself, and names the lock.
+config=$work/remote-lock
+mkdir -p "$config/TAVI"
+printf '1\ntavi\nother-than-%s\n' "$(hostname)" >"$config/TAVI/TAVI.ini.lock"
+start_game "$config" "$work/remote-lock.log"
+kill -TERM "$game_pid"
+ends_within 100 || fail "a lock held by another machine held up the exit for more than 10 s"
+((status == 0)) || fail "with a lock held elsewhere the program ended with status $status"
+told "$work/remote-lock.log" "$config/TAVI/TAVI.ini.lock" "the held lock was not named"
+echo "hostile files: special files and a held lock all let the program end, telling why"
+
+# A disk with room for the lock but not for a new settings file: the old
+# file stays whole and the failure is told.
+tiny=$work/tiny
+mkdir "$tiny"
+if mount -t tmpfs -o size=256k tmpfs "$tiny" 2>/dev/null; then
+  mkdir -p "$tiny/TAVI"
+  # The main window's place is out of reach, so the exit has a new one to save.
+  printf '[TAVI%%20Win32]\nAbout_Left=4500\nAbout_Top=4500\nHiscore_Left=4500\nHiscore_Top=4500\nLevel=3\n%s\n' \
+    'Main_Left=-300000' >"$tiny/TAVI/TAVI.ini"
+  printf 'Main_Top=4500\nName_2=Earlier\nName_3=Earlier\nName_4=Earlier\nScore_2=20\nScore_3=30\nScore_4=40\n' \
+    >>"$tiny/TAVI/TAVI.ini"
+  cp "$tiny/TAVI/TAVI.ini" "$work/before.ini"
+  for n in $(seq 200); do
+    head -c 4096 /dev/zero >"$tiny/filler$n" 2>/dev/null || { rm -f "$tiny/filler$n"; break; }
+  done
+  rm -f "$tiny/filler1"
+  start_game "$tiny" "$work/full.log"
+  kill -TERM "$game_pid"
+  ends_within 100 || fail "on a full disk the program did not end"
+  ((status == 0)) || fail "on a full disk the program ended with status $status"
+  cmp -s "$work/before.ini" "$tiny/TAVI/TAVI.ini" || fail "a full disk changed the settings file: $(wc -c <"$tiny/TAVI/TAVI.ini") bytes left"
+  told "$work/full.log" "could not save" "the failed save on a full disk was not told"
+  [[ $(ls "$tiny/TAVI") == TAVI.ini ]] || fail "a full disk left $(ls "$tiny/TAVI" | tr '\n' ' ')beside the store"
+  umount -l "$tiny"
+  tiny=
+  echo "full disk: the old settings file stayed whole and the loss was told"
+else
+  tiny=
+  echo "full disk: skipped, a tmpfs cannot be mounted here (needs root)"
+fi
+
+# A signal while the program is still starting, its handler not yet in
+# place: held back until it is, it closes the window and saves as any other.
+# The moment is short, so a few starts may be needed to hit it.
+early=
+for attempt in 1 2 3 4 5; do
+  config=$work/early-$attempt
+  mkdir -p "$config/TAVI"
+  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$config "$tavi" >"$work/early.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 20000); do
+    if has_signal "$game_pid" SigBlk 15 && ! catches "$game_pid" 15; then
+      early=yes
+      break
+    fi
+    catches "$game_pid" 15 && break
+  done
+  kill -TERM "$game_pid"
+  ends_within 100 || fail "a signal during start-up did not end the program"
+  ((status == 0)) || fail "a signal during start-up ended the program with status $status"
+  grep -q '^Main_Left=' "$config/TAVI/TAVI.ini" || fail "a signal during start-up lost the window's place"
+  [[ -n $early ]] && break
+done
+[[ -n $early ]] || fail "SIGTERM is not held back while the program starts"
+echo "start-up: a signal sent before the handler was in place closed the program and saved"

@@ -42,7 +42,7 @@ TEST_F(RecordsAndLevel, FirstRunReadsTheEmptyTableAndLevelOneWithoutWriting) {
 
 TEST_F(RecordsAndLevel, SaveWritesExactlyTheSevenEntriesAsPlainText) {
   state.Level = 1;
-  state.HiScore_Data = {0, 0, 999, 57, -3};
+  state.HiScore_Data = {0, 0, 999, 57, 3};
   state.HiScore_Name = {"", "", "名前無し", kTypedName, "Bob"};
   Settings settings(state);
   settings.Setting_Save();
@@ -54,13 +54,13 @@ TEST_F(RecordsAndLevel, SaveWritesExactlyTheSevenEntriesAsPlainText) {
   QStringList lines = sectionLines(text);
   lines.sort();
   EXPECT_EQ(lines, QStringList({"Level=1", "Name_2=名前無し", "Name_3=山田 太郎", "Name_4=Bob",
-                                "Score_2=999", "Score_3=57", "Score_4=-3"}))
+                                "Score_2=999", "Score_3=57", "Score_4=3"}))
       << text.toStdString();
 }
 
 TEST_F(RecordsAndLevel, SaveThenReadGivesBackEveryRecordAndTheLevel) {
   state.Level = 4;
-  state.HiScore_Data = {0, 0, 12, 32767, -32768};
+  state.HiScore_Data = {0, 0, 12, 32767, 0};
   state.HiScore_Name = {"", "", kTypedName, "", std::string(300, 'W')};
   Settings(state).Setting_Save();
 
@@ -149,6 +149,19 @@ TEST_F(RecordsAndLevel, LinesThatAreNotEntriesDoNotLoseTheOthers) {
   EXPECT_EQ(state.HiScore_Name[2], "Ann");
   EXPECT_EQ(state.HiScore_Data[2], 11);
   EXPECT_EQ(state.Level, 2);
+}
+
+// No clear takes a negative time, so such a row could never be beaten: it
+// reads as the empty record, name and time.
+TEST_F(RecordsAndLevel, ANegativeTimeReadsAsTheEmptyRecord) {
+  writeFileText("[TAVI%20Win32]\nName_2=Cheat\nScore_2=-5\nName_3=Ann\nScore_3=0\nName_4=Min\nScore_4=-32768\n");
+  Settings(state).Setting_Read();
+  EXPECT_EQ(state.HiScore_Name[2], game::kEmptyName);
+  EXPECT_EQ(state.HiScore_Data[2], 999);
+  EXPECT_EQ(state.HiScore_Name[3], "Ann") << "a time of 0 is a real record";
+  EXPECT_EQ(state.HiScore_Data[3], 0);
+  EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
+  EXPECT_EQ(state.HiScore_Data[4], 999);
 }
 
 TEST_F(RecordsAndLevel, AHandTypedListOfNamesIsKeptAsText) {

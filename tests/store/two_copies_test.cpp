@@ -150,6 +150,25 @@ void saveAllFromMemory(const QString& file, const game::AppState& state) {
   store.sync();
 }
 
+// The file as QSettings itself writes the same entries: sorted, normalised,
+// junk lines dropped. Each call uses a new file, out of reach of the copy
+// QSettings keeps of any file it read before.
+QString asQSettingsWritesIt(const QString& text) {
+  QTemporaryDir folder;
+  QFile typed(folder.filePath("typed.ini"));
+  EXPECT_TRUE(typed.open(QIODevice::WriteOnly));
+  typed.write(text.toUtf8());
+  typed.close();
+  QSettings from(typed.fileName(), QSettings::IniFormat);
+  {
+    QSettings to(folder.filePath("written.ini"), QSettings::IniFormat);
+    for (const QString& key : from.allKeys()) to.setValue(key, from.value(key));
+  }
+  QFile written(folder.filePath("written.ini"));
+  EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+  return QString::fromUtf8(written.readAll());
+}
+
 struct AloneCase {
   const char* name;
   const char* file;  // the store before the run, or null for none
@@ -158,9 +177,10 @@ struct AloneCase {
 
 class OneCopyAlone : public testing::TempStore, public ::testing::WithParamInterface<AloneCase> {};
 
+// On a file as the game (through QSettings) has always written it.
 TEST_P(OneCopyAlone, WritesTheSameFileAsASaveOfEverythingInMemory) {
   const AloneCase& c = GetParam();
-  if (c.file) writeFileText(QString::fromUtf8(c.file));
+  if (c.file) writeFileText(asQSettingsWritesIt(QString::fromUtf8(c.file)));
   QTemporaryDir reference;
   const QString referenceFile = reference.filePath("TAVI.ini");
   if (c.file) {
@@ -227,17 +247,14 @@ TEST_P(LeftLock, IsRemovedAndTheSaveGoesThrough) {
   removeDeadLock(storeFile() + ".lock");
   EXPECT_FALSE(QFileInfo::exists(storeFile() + ".lock"));
 
-  for (const char* suffix : {".lock", ".table.lock"}) {
-    const QString lockName = storeFile() + suffix;
-    leaveLock(lockName);
-    Copy copy;
-    setRecord(copy.state, 2, "Aki", 41);
-    copy.exit();
-    EXPECT_FALSE(copy.settings.writeFailed()) << suffix;
-    EXPECT_FALSE(QFileInfo::exists(lockName)) << suffix;
-    EXPECT_EQ(storedTable().HiScore_Name[2], "Aki") << suffix;
-    QFile::remove(storeFile());
-  }
+  const QString lockName = storeFile() + ".lock";
+  leaveLock(lockName);
+  Copy copy;
+  setRecord(copy.state, 2, "Aki", 41);
+  copy.exit();
+  EXPECT_FALSE(copy.settings.writeFailed());
+  EXPECT_FALSE(QFileInfo::exists(lockName));
+  EXPECT_EQ(storedTable().HiScore_Name[2], "Aki");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,7 +279,7 @@ TEST_F(TwoCopies, TheLockOfALiveCopyIsLeftAlone) {
   EXPECT_TRUE(QFileInfo::exists(storeFile() + ".lock"));
 
   // Another machine's copy cannot be asked whether it still runs.
-  QFile remote(storeFile() + ".table.lock");
+  QFile remote(storeFile() + ".other.lock");
   ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
   remote.write("1\ntavi\nsome-other-machine-" + QSysInfo::machineHostName().toUtf8() + "\n");
   remote.close();
@@ -274,7 +291,7 @@ TEST_F(TwoCopies, ASaveWaitsForALiveCopyHoldingTheLock) {
   Copy a;
   setRecord(a.state, 2, "Aki", 41);
   QDir().mkpath(storeFolder());
-  QLockFile held(storeFile() + ".table.lock");
+  QLockFile held(storeFile() + ".lock");
   ASSERT_TRUE(held.tryLock());
   std::atomic<bool> saved = false;
   std::thread exiting([&] {
@@ -284,7 +301,7 @@ TEST_F(TwoCopies, ASaveWaitsForALiveCopyHoldingTheLock) {
   QThread::msleep(300);
   EXPECT_FALSE(saved) << "the save did not wait for the lock";
   // The holder saves meanwhile, and is not undone by the waiting save.
-  QSettings(storeFile(), QSettings::IniFormat).setValue("TAVI Win32/Level", "4");
+  writeFileText("[TAVI%20Win32]\nLevel=4\n");
   held.unlock();
   exiting.join();
   EXPECT_TRUE(saved);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main_form_fixture.h"
+#include "tests/support/translation_fixture.h"
 #include "ui/announcer.h"
 #include "ui/surface_accessible.h"
 
@@ -187,6 +188,30 @@ TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
   EXPECT_EQ(note->text(QAccessible::Name), "Game mode.");
   EXPECT_EQ(root->indexOfChild(note), root->childCount() - 1);
   EXPECT_EQ(note->parent(), root);
+}
+
+// The words follow the player's language, the level's name as its menu shows it.
+TEST_F(SpokenStepsTest, TheWordsAreInThePlayersLanguage) {
+  struct Case {
+    app::Language language;
+    const char* retried;
+    const char* pressed;
+  };
+  const Case cases[] = {
+      {app::Language::English, "The same puzzle again, Practice, par 3. Red cells: 7.",
+       "blue. Flipped 5, red cells 10. Move 1."},
+      {app::Language::Japanese, "同じ問題をもう一度、練習、規定手数 3。赤いマス 7。", "青。5マス反転、赤いマス 10。1手目。"},
+  };
+  for (const Case& c : cases) {
+    const app::testing::InstalledTranslation installed(c.language);
+    startKnownPuzzle();
+    form->RETRY_MENU->setEnabled(true);
+    form->RETRY_MENU->trigger();
+    EXPECT_EQ(said(), c.retried);
+    pressCell(12);
+    EXPECT_EQ(said(), c.pressed);
+    form.reset();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+// The record table in another language: its captions still fit their
+// controls (ctest runs this at 96 and 192 dpi, TAVI_TEST_DPI), and the empty
+// record reads in the player's language but is stored under its own name.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "dialog_fixture.h"
+#include "dialogs/dialog_support.h"
+#include "dialogs/hiscore_form.h"
+#include "tests/support/translation_fixture.h"
+
+namespace {
+
+using app::Language;
+using app::testing::InstalledTranslation;
+using app::testing::languageName;
+
+class RecordTableFit : public DialogTest {};
+
+// The level captions size themselves to their text and must stay within the
+// 720 twips the written captions take; the empty record's name must fit
+// inside the frame of its row's name.
+TEST_F(RecordTableFit, LevelCaptionsAndTheEmptyNameFitTheirControls) {
+  state.HiScore_Name = {"", "", game::kEmptyName, game::kEmptyName, game::kEmptyName};
+  for (const Language language : {Language::Source, Language::English, Language::Japanese}) {
+    const InstalledTranslation installed(language);
+    dialogs::HISCORE_FORM dialog(state, *settings, &owner);
+    state.Entry_Level = 0;
+    whileShown(dialog, [&] {
+      const int captionWidth = dialogs::twipsRect(dialog, 240, 0, 720, 240).width();
+      for (int k = 2; k <= 4; ++k) {
+        const QLabel& level = dialog.HiScoreLabel(k);
+        EXPECT_LE(level.width(), captionWidth) << languageName(language) << ": " << level.text().toStdString();
+        EXPECT_GE(level.width(), QFontMetrics(level.font()).horizontalAdvance(level.text()))
+            << "the caption is sized to its text";
+        const QLabel& name = dialog.Name_Label(k);
+        EXPECT_LE(QFontMetrics(name.font()).horizontalAdvance(name.text()), name.contentsRect().width())
+            << languageName(language) << ": " << name.text().toStdString();
+      }
+      dialog.HiscoreOK_Command().click();
+    }, [&] { dialog.Show_Modal(0); });
+  }
+}
+
+// The record table in English: the empty record reads "No name", and is
+// still stored under its own name, whichever way it comes back from the
+// dialog.
+class EnglishRecordTable : public DialogTest {
+ protected:
+  EnglishRecordTable() {
+    state.HiScore_Name = {"", "", game::kEmptyName, "Bob", game::kEmptyName};
+    state.HiScore_Data = {0, 0, game::kEmptyScore, 80, game::kEmptyScore};
+    dialog = std::make_unique<dialogs::HISCORE_FORM>(state, *settings, &owner);
+  }
+
+  // Runs inside while the dialog is shown for entryLevel, then closes it
+  // with OK.
+  void showing(std::int16_t entryLevel, std::int16_t time, const std::function<void()>& inside) {
+    state.Entry_Level = entryLevel;
+    whileShown(*dialog, [&] {
+      inside();
+      QTest::mouseClick(&dialog->HiscoreOK_Command(), Qt::LeftButton);
+    }, [&] { dialog->Show_Modal(time); });
+  }
+
+  InstalledTranslation english{Language::English};
+  std::unique_ptr<dialogs::HISCORE_FORM> dialog;
+};
+
+TEST_F(EnglishRecordTable, ShowsTheEmptyRecordInEnglishAndStoresItAsItWas) {
+  showing(3, 57, [&] {
+    EXPECT_EQ(dialog->HiScoreLabel(2).text(), "Easy:");
+    EXPECT_EQ(dialog->Name_Label(2).text(), "No name");
+    EXPECT_EQ(dialog->Name_Label(4).text(), "No name");
+    EXPECT_EQ(dialog->ScoreName(3).accessibleName(), "Name for Mid");
+    QTest::keyClicks(&dialog->ScoreName(3), "Al");
+  });
+  EXPECT_EQ(state.HiScore_Name[2], game::kEmptyName);
+  EXPECT_EQ(state.HiScore_Name[3], "Al");
+  EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
+}
+
+TEST_F(EnglishRecordTable, OkAfterAnEditLeavesEveryOtherStoredNameAsItWas) {
+  state.HiScore_Name[3] = "No name";  // typed by a player, not the empty record
+  showing(4, 50, [&] { QTest::keyClicks(&dialog->ScoreName(4), "Di"); });
+  EXPECT_EQ(state.HiScore_Name[2], game::kEmptyName);
+  EXPECT_EQ(state.HiScore_Name[3], "No name");
+  EXPECT_EQ(state.HiScore_Name[4], "Di");
+}
+
+TEST_F(EnglishRecordTable, ClearShowsNoNameInTheOpenBoxAndStoresTheEmptyName) {
+  showing(2, 30, [&] {
+    QTest::mouseClick(&dialog->ScoreClear_Command(), Qt::LeftButton);
+    EXPECT_EQ(dialog->ScoreName(2).text(), "No name");
+    EXPECT_EQ(dialog->Name_Label(3).text(), "No name");
+  });
+  for (int k = 2; k <= 4; ++k) EXPECT_EQ(state.HiScore_Name[k], game::kEmptyName) << "level " << k;
+  EXPECT_TRUE(state.Setting_Changed);
+}
+
+TEST_F(EnglishRecordTable, AnEndOfTheProgramWithAnEmptyBoxStoresTheEmptyName) {
+  state.Entry_Level = 4;
+  QTimer::singleShot(0, dialog.get(), [&] { dialog->endWithProgram(); });
+  dialog->Show_Modal(12);
+  EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
+  EXPECT_EQ(state.HiScore_Data[4], 12);
+}
+
+}  // namespace

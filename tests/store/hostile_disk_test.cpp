@@ -1,0 +1,297 @@
+// The store on a disk that works against it: nearly full, special files in
+// the store's or the lock's place, a lock another machine holds, a file far
+// larger than the game ever writes, and the new files a killed save leaves.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <string>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "game/levels.h"
+#include "store/settings.h"
+#include "small_disk.h"
+#include "temp_store.h"
+
+namespace store {
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a player's exit does after a run that changed everything.
+void exitAfterARecord(Settings& settings, game::AppState& state) {
+  QWidget window;
+  window.move(123, 45);
+  settings.Position_Save(window, "Main_Left", "Main_Top");
+  state.HiScore_Name[3] = "New record";
+  state.HiScore_Data[3] = 12;
+  state.Level = 3;
+  settings.Setting_Save();
+}
+
+// A file as a long-played game leaves it: every entry stored.
+void writeFullStore(game::AppState& state) {
+  Settings settings(state);
+  QWidget window;
+  for (const auto& [left, top] : {std::pair{"Main_Left", "Main_Top"}, std::pair{"Hiscore_Left", "Hiscore_Top"},
+                                  std::pair{"About_Left", "About_Top"}}) {
+    window.move(300, 200);
+    settings.Position_Save(window, left, top);
+  }
+  for (const int k : game::recordLevels()) {
+    state.HiScore_Name[k] = "Earlier player " + std::to_string(k);
+    state.HiScore_Data[k] = static_cast<std::int16_t>(40 * k);
+  }
+  state.Level = 2;
+  settings.Setting_Save();
+  ASSERT_FALSE(settings.writeFailed());
+}
+
+// Fills the disk with one-page files until nothing more fits; returns how many.
+int fillDisk(const QString& root) {
+  const QByteArray page(4096, 'x');
+  for (int n = 0;; ++n) {
+    QFile filler(root + "/filler" + QString::number(n));
+    if (!filler.open(QIODevice::WriteOnly) || filler.write(page) != page.size() || !filler.flush()) {
+      filler.close();
+      filler.remove();
+      return n;
+    }
+  }
+}
+
+// With room for nothing, for the lock alone, and for the lock and a new file,
+// a save either writes the whole new file or leaves the old one whole and
+// says so; never a shortened or empty file, never a stray new file.
+TEST(NearlyFullDisk, ASaveWritesTheWholeNewFileOrLeavesTheOldOneWholeAndSaysSo) {
+  testing::SmallDisk disk("256k");
+  if (!disk.isMounted()) GTEST_SKIP() << disk.whyNot();
+  const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path() + "/config"));
+  const QString storeFile = disk.path() + "/config/TAVI/TAVI.ini";
+
+  int failures = 0, saves = 0;
+  for (int freePages = 0; freePages <= 4; ++freePages) {
+    SCOPED_TRACE(freePages);
+    QDir(disk.path()).removeRecursively();
+    game::AppState before;
+    writeFullStore(before);
+    const QByteArray old = bytesOf(storeFile);
+    ASSERT_FALSE(old.isEmpty());
+    const int fillers = fillDisk(disk.path());
+    for (int k = 0; k < freePages && k < fillers; ++k) QFile::remove(disk.path() + "/filler" + QString::number(k));
+
+    game::AppState state;
+    Settings settings(state);
+    settings.Setting_Read();
+    exitAfterARecord(settings, state);
+
+    if (settings.writeFailed()) {
+      ++failures;
+      EXPECT_EQ(bytesOf(storeFile), old) << "the old file was not left whole";
+      EXPECT_FALSE(settings.failureReason().isEmpty());
+    } else {
+      ++saves;
+      game::AppState stored;
+      Settings(stored).Setting_Read();
+      EXPECT_EQ(stored.HiScore_Name[3], "New record");
+      EXPECT_EQ(stored.HiScore_Name[2], "Earlier player 2") << "earlier records are kept";
+      EXPECT_EQ(stored.Level, 3);
+    }
+    EXPECT_EQ(QDir(QFileInfo(storeFile).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"TAVI.ini"})
+        << "a new file or a lock was left behind";
+  }
+  EXPECT_GT(failures, 0) << "the disk never ran out: the test shows nothing";
+  EXPECT_GT(saves, 0) << "no save ever fitted";
+  qputenv("XDG_CONFIG_HOME", oldConfigHome);
+}
+
+using HostileDisk = testing::TempStore;
+
+// Runs the body on its own thread; a body that hangs fails the test and ends
+// the test program instead of holding up the whole suite.
+void withoutHanging(const std::function<void()>& body) {
+  std::packaged_task<void()> task(body);
+  auto done = task.get_future();
+  std::thread runner(std::move(task));
+  if (done.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    ADD_FAILURE() << "hung";
+    std::_Exit(1);
+  }
+  runner.join();
+}
+
+struct SpecialFile {
+  const char* name;
+  const char* suffix;  // after TAVI.ini
+  bool fifo;           // or a folder
+  bool saves;          // a file the store no longer uses
+};
+
+class NotARegularFile : public testing::TempStore, public ::testing::WithParamInterface<SpecialFile> {};
+
+// Never waited on, never replaced, never read as a store: the read gives
+// the defaults and the save fails, naming what stood in its way.
+TEST_P(NotARegularFile, IsAFailedReadOrSaveAndNeverAWait) {
+  const SpecialFile& c = GetParam();
+  QDir().mkpath(storeFolder());
+  const QString special = storeFile() + c.suffix;
+  if (c.fifo) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(special).constData(), 0600), 0);
+  } else {
+    ASSERT_TRUE(QDir().mkpath(special));
+  }
+  withoutHanging([&] {
+    Settings settings(state);
+    settings.Setting_Read();
+    EXPECT_EQ(state.Level, 1);
+    EXPECT_EQ(state.HiScore_Data[2], 999);
+    QWidget window;
+    settings.Position_Read(window, "Main_Left", "Main_Top");
+    state.Level = 4;
+    settings.Setting_Save();
+    settings.Position_Save(window, "Main_Left", "Main_Top");
+    if (c.saves) {
+      EXPECT_FALSE(settings.writeFailed()) << settings.failureReason().toStdString();
+    } else {
+      ASSERT_TRUE(settings.writeFailed());
+      const QString reason = settings.failureReason();
+      EXPECT_TRUE(reason.contains(special) && reason.contains("not a regular file")) << reason.toStdString();
+    }
+  });
+  const QFileInfo after(special);
+  EXPECT_TRUE(c.fifo ? !after.isFile() && after.exists() : after.isDir()) << "it was replaced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotARegularFile,
+    ::testing::Values(SpecialFile{"FifoAsStore", "", true, false}, SpecialFile{"FolderAsStore", "", false, false},
+                      SpecialFile{"FifoAsLock", ".lock", true, false}, SpecialFile{"FolderAsLock", ".lock", false, false},
+                      SpecialFile{"FifoAsOldTableLock", ".table.lock", true, true},
+                      SpecialFile{"FolderAsOldTableLock", ".table.lock", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A copy holds the lock for milliseconds. One that stays held (here by a
+// copy on another machine sharing the folder) is given up on after a few
+// seconds: the save fails and names the lock, the file and the lock stay.
+TEST_F(HostileDisk, ALockThatStaysHeldFailsTheSaveAndIsNamed) {
+  writeFileText("[TAVI%20Win32]\nLevel=2\n");
+  const QByteArray before = bytesOf(storeFile());
+  const QString lockName = storeFile() + ".lock";
+  {
+    QFile lock(lockName);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("1\ntavi\nsome-other-machine-" + QSysInfo::machineHostName().toUtf8() + "\n");
+  }
+  withoutHanging([&] {
+    Settings settings(state);
+    settings.Setting_Read();
+    EXPECT_EQ(state.Level, 2) << "a read still sees the file";
+    state.Level = 4;
+    settings.Setting_Save();
+    ASSERT_TRUE(settings.writeFailed());
+    EXPECT_TRUE(settings.failureReason().contains(lockName)) << settings.failureReason().toStdString();
+    EXPECT_TRUE(settings.failureReason().contains("held")) << settings.failureReason().toStdString();
+  });
+  EXPECT_EQ(bytesOf(storeFile()), before);
+  EXPECT_TRUE(QFileInfo::exists(lockName));
+}
+
+// A hand-made giant is not read: the game starts on the defaults at once,
+// and the file is left as it is, the save saying why.
+TEST_F(HostileDisk, AFileFarLargerThanTheGameWritesIsLeftAloneAndTold) {
+  QByteArray giant = "[TAVI%20Win32]\nLevel=3\nName_2=Ann\nScore_2=10\n";
+  const QByteArray filler = "Filler_0000000=0123456789\n";
+  while (giant.size() <= kLargestStore) giant += filler;
+  writeFileText(QString::fromLatin1(giant));
+  Settings settings(state);
+  settings.Setting_Read();
+  EXPECT_EQ(state.Level, 1);
+  state.Level = 2;
+  settings.Setting_Save();
+  ASSERT_TRUE(settings.writeFailed());
+  EXPECT_TRUE(settings.failureReason().contains("too large")) << settings.failureReason().toStdString();
+  EXPECT_EQ(bytesOf(storeFile()), giant);
+}
+
+TEST_F(HostileDisk, AFileJustWithinTheBoundIsReadAndSaved) {
+  QByteArray large = "[Other]\n";
+  while (large.size() < kLargestStore - 4096) large += "Filler=0123456789\n";
+  large += "\n[TAVI%20Win32]\nLevel=3\nName_2=Ann\nScore_2=10\n";
+  writeFileText(QString::fromLatin1(large));
+  Settings settings(state);
+  settings.Setting_Read();
+  EXPECT_EQ(state.Level, 3);
+  EXPECT_EQ(state.HiScore_Name[2], "Ann");
+  state.Level = 4;
+  settings.Setting_Save();
+  EXPECT_FALSE(settings.writeFailed());
+  EXPECT_TRUE(bytesOf(storeFile()).endsWith("Level=4\nName_2=Ann\nName_3=名前無し\nName_4=名前無し\nScore_2=10\n"
+                                            "Score_3=999\nScore_4=999\n"));
+}
+
+// A copy killed between writing its new file and renaming it leaves that
+// file behind: the next save clears it away, and UnInstall takes it with
+// the folder.
+TEST_F(HostileDisk, NewFilesLeftByAKilledSaveAreClearedAway) {
+  writeFileText("[TAVI%20Win32]\nLevel=2\n");
+  auto leave = [&](const char* name) {
+    QFile file(storeFolder() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[TAVI%20Win32]\nLev");
+  };
+  leave("TAVI.ini.Ab3dE9");
+  leave("TAVI.ini.notes");  // not a name a save gives its new file
+  Settings settings(state);
+  settings.Setting_Read();
+  state.Level = 3;
+  settings.Setting_Save();
+  EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"TAVI.ini", "TAVI.ini.notes"}));
+
+  leave("TAVI.ini.Zz9yY8");
+  QFile::remove(storeFolder() + "/TAVI.ini.notes");
+  settings.Setting_Delete();
+  EXPECT_FALSE(QFileInfo::exists(storeFolder()));
+}
+
+// An exit with nothing new leaves the file untouched: the same bytes and
+// the same file, not a copy written over it.
+TEST_F(HostileDisk, AnExitThatChangesNothingWritesNothing) {
+  game::AppState before;
+  writeFullStore(before);
+  struct stat first {};
+  ASSERT_EQ(::stat(QFile::encodeName(storeFile()).constData(), &first), 0);
+  const QByteArray old = bytesOf(storeFile());
+
+  Settings settings(state);
+  settings.Setting_Read();
+  QWidget window;
+  settings.Position_Read(window, "Main_Left", "Main_Top");
+  settings.Position_Save(window, "Main_Left", "Main_Top");
+  state.Level = 2;  // the level chosen again
+  state.Setting_Changed = true;
+  settings.Setting_Save();
+  EXPECT_FALSE(settings.writeFailed());
+
+  struct stat after {};
+  ASSERT_EQ(::stat(QFile::encodeName(storeFile()).constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, first.st_ino) << "the file was replaced";
+  EXPECT_EQ(bytesOf(storeFile()), old);
+}
+
+}  // namespace
+}  // namespace store

@@ -1,0 +1,444 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>Narration</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>%1行%2列</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2. Red cells: %3.</source>
+        <translation>新しい問題、%1、規定手数 %2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
+        <translation>同じ問題をもう一度、%1、規定手数 %2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
+        <translation>%1。%2マス反転、赤いマス %3。%4手目で規定手数 %5 を超えました。</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. Move %4.</source>
+        <translation>%1。%2マス反転、赤いマス %3。%4手目。</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
+        <translation>%1。%2マス反転、赤いマス %3。100手目でゲームは終わりです。</translation>
+    </message>
+    <message>
+        <source>Cleared in %1 moves and %2 seconds, within par.</source>
+        <translation>%1手、%2秒で消しました。規定手数以内です。</translation>
+    </message>
+    <message>
+        <source>Cleared in %1 moves and %2 seconds, over par.</source>
+        <translation>%1手、%2秒で消しました。規定手数を超えています。</translation>
+    </message>
+    <message>
+        <source>Took back %1. Moves: %2.</source>
+        <translation>%1を取り消しました。手数 %2。</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1は%2</translation>
+    </message>
+    <message>
+        <source>Answer: %1.</source>
+        <translation>答え: %1。</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. Start makes a new puzzle.</source>
+        <translation>レベル %1、規定手数 %2。Start で新しい問題になります。</translation>
+    </message>
+    <message>
+        <source>999 seconds: the game is over.</source>
+        <translation>999秒でゲームは終わりです。</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
+        <translation>解析モード。盤を塗ってから Enter で、消す方法をすべて探します。</translation>
+    </message>
+    <message>
+        <source>Game mode.</source>
+        <translation>ゲームモード。</translation>
+    </message>
+    <message>
+        <source>%1 %2. Red cells %3.</source>
+        <translation>%1が%2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>Cross on %1: flipped %2, red cells %3.</source>
+        <translation>%1を十字に反転: %2マス反転、赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>Fewest presses %1, answers %2. The first presses nothing.</source>
+        <translation>最低数 %1、回答数 %2。最初の回答はどこも押しません。</translation>
+    </message>
+    <message>
+        <source>Fewest presses %1, answers %2. The first: %3.</source>
+        <translation>最低数 %1、回答数 %2。最初の回答: %3。</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, no presses.</source>
+        <translation>%2個中%1番目の回答、押すマスはありません。</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, presses %3: %4.</source>
+        <translation>%2個中%1番目の回答、%3手: %4。</translation>
+    </message>
+    <message>
+        <source>The pad is blue.</source>
+        <translation>盤はすべて青です。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s colour and the number on it</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>%1行目: %2。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cells of a row</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the rows</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>%1, par %2. Moves %3, %4 seconds, red cells %5.</source>
+        <translation>%1、規定手数 %2。手数 %3、%4秒、赤いマス %5。</translation>
+    </message>
+    <message>
+        <source>Analysis mode. Answer %1 of %2, presses %3.</source>
+        <translation>解析モード。%2個中%1番目の回答、%3手。</translation>
+    </message>
+    <message>
+        <source>Analysis mode, no analysis shown.</source>
+        <translation>解析モード。解析の結果は表示されていません。</translation>
+    </message>
+    <message>
+        <source>Analysis mode. The pattern has no answer.</source>
+        <translation>解析モード。この模様に答えはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::ABOUT_FORM</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>TAVI Win32</source>
+        <translation>TAVI Win32</translation>
+    </message>
+    <message>
+        <source>by K.Ramo</source>
+        <translation>by K.Ramo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ver.%1</source>
+        <translation>Ver.%1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <comment>the About box read aloud: title, version, credit</comment>
+        <translation>%1、%2、%3。</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HISCORE_FORM</name>
+    <message>
+        <source>Hi Score</source>
+        <translation>Hi Score</translation>
+    </message>
+    <message>
+        <source>Name for %1</source>
+        <extracomment>The name box of a row of the record table, after the row&apos;s level (without its colon).</extracomment>
+        <translation>%1の名前</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New record for %1: %2 seconds. Type your name and press Enter.</source>
+        <translation>%1の新記録: %2秒。名前を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the clear, then the record</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds, %3</source>
+        <translation>%1: %2秒、%3</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HelpViewer</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found.</source>
+        <translation>ヘルプファイル %1 が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>help folder</comment>
+        <extracomment>The folder, under the program&apos;s data folder, of the help in this language: &quot;.&quot; for the English help there.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>TAVI Help</source>
+        <translation>TAVI ヘルプ</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>リンク: %1</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <source>名前無し</source>
+        <translation>名前無し</translation>
+    </message>
+    <message>
+        <source>練習(3手)(&amp;T)</source>
+        <translation>練習(3手)(&amp;T)</translation>
+    </message>
+    <message>
+        <source>初級(6手)(&amp;B)</source>
+        <translation>初級(6手)(&amp;B)</translation>
+    </message>
+    <message>
+        <source>初級：</source>
+        <translation>初級：</translation>
+    </message>
+    <message>
+        <source>中級(9手)(&amp;I)</source>
+        <translation>中級(9手)(&amp;I)</translation>
+    </message>
+    <message>
+        <source>中級：</source>
+        <translation>中級：</translation>
+    </message>
+    <message>
+        <source>上級(12手)(&amp;E)</source>
+        <translation>上級(12手)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>上級：</source>
+        <translation>上級：</translation>
+    </message>
+</context>
+<context>
+    <name>store::Settings</name>
+    <message>
+        <source>its lock file %1 is held by another program</source>
+        <translation>ロックファイル %1 を別のプログラムが使用しています</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>ロックファイル %1 が通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file</source>
+        <translation>%1 は設定ファイルとしては大きすぎます</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MAIN_FORM</name>
+    <message>
+        <source>最低数 %1</source>
+        <extracomment>The fewest presses that clear the painted pattern, above the move counter.</extracomment>
+        <translation>最低数 %1</translation>
+    </message>
+    <message>
+        <source>回答数 %1</source>
+        <extracomment>How many ways clear the painted pattern, above the clock.</extracomment>
+        <translation>回答数 %1</translation>
+    </message>
+    <message>
+        <source>TAVI for Win32</source>
+        <translation>TAVI for Win32</translation>
+    </message>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>解答がありませんでした</source>
+        <translation>解答がありませんでした</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>(&amp;G)ame</source>
+        <translation>(&amp;G)ame</translation>
+    </message>
+    <message>
+        <source>(&amp;S)tart</source>
+        <translation>(&amp;S)tart</translation>
+    </message>
+    <message>
+        <source>(&amp;R)etry</source>
+        <translation>(&amp;R)etry</translation>
+    </message>
+    <message>
+        <source>A(&amp;n)swer</source>
+        <translation>A(&amp;n)swer</translation>
+    </message>
+    <message>
+        <source>(&amp;G)ameMode</source>
+        <translation>(&amp;G)ameMode</translation>
+    </message>
+    <message>
+        <source>(&amp;A)nalyzeMode</source>
+        <translation>(&amp;A)nalyzeMode</translation>
+    </message>
+    <message>
+        <source>(&amp;H)igh Score</source>
+        <translation>(&amp;H)igh Score</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>E(&amp;x)it</source>
+        <translation>E(&amp;x)it</translation>
+    </message>
+    <message>
+        <source>UnInstall</source>
+        <translation>UnInstall</translation>
+    </message>
+    <message>
+        <source>(&amp;U)ndo</source>
+        <translation>(&amp;U)ndo</translation>
+    </message>
+    <message>
+        <source>(&amp;C)lear</source>
+        <translation>(&amp;C)lear</translation>
+    </message>
+    <message>
+        <source>(&amp;H)elp</source>
+        <translation>(&amp;H)elp</translation>
+    </message>
+    <message>
+        <source>TAVI could not save its settings to %1: %2. The records and window places of this run are lost.</source>
+        <translation>TAVI は設定を %1 に保存できませんでした（%2）。この回の記録とウィンドウの位置は失われます。</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SurfaceItems</name>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>手数 %1</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>時間 %1</translation>
+    </message>
+    <message>
+        <source>Previous answer</source>
+        <translation>前の回答</translation>
+    </message>
+    <message>
+        <source>Next answer</source>
+        <translation>次の回答</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>スタート</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>押し下げ中</translation>
+    </message>
+    <message>
+        <source>grinning: cleared within par</source>
+        <translation>笑顔：規定手数以内でクリア</translation>
+    </message>
+    <message>
+        <source>over par</source>
+        <translation>規定手数超過</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>解析</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>%1行%2列</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>%1, held</source>
+        <extracomment>A cell&apos;s colour, then that it is held down.</extracomment>
+        <translation>%1、押し下げ中</translation>
+    </message>
+    <message>
+        <source>%1, number %2</source>
+        <extracomment>A cell&apos;s colour (and that it is held), then the number shown on it.</extracomment>
+        <translation>%1、番号 %2</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>押す</translation>
+    </message>
+</context>
+</TS>
