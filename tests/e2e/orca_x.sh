@@ -4,7 +4,7 @@
 # puzzle read from Orca's own reading of the board, solved with tavi-analyze),
 # name the record and analyse a cross. Every check is on what Orca says, from
 # its speech log. Speech goes to no sound card: speech-dispatcher hands it to
-# libao's null driver. Orca is Python of the system's own, /usr/bin/python3.
+# libao's null driver. Orca runs on the system's own Python, /usr/bin/python3.
 # usage: orca_x.sh TAVI TAVI_ANALYZE
 # With TAVI_SPEECH_LOG set, Orca's speech log is copied there at the end.
 set -euo pipefail
@@ -182,6 +182,8 @@ hear "notification The rules\." "where the link leads"
 key Escape
 hear "TAVI for Win32 frame" "the game again"
 
+# Alt is held while G goes down: every key goes by Orca before the game,
+# and a quick Alt+G can reach the game after Alt has come up again.
 xdotool keydown alt
 sleep 0.3
 xdotool key g
