@@ -86,7 +86,9 @@ heard=
 hear() {
   local found=
   for _ in $(seq "${3:-100}"); do
-    found=$(said_since | grep -n -m1 -E -- "$1") && break
+    # -a: the log is text even where a character of it is not.
+    found=$(said_since | grep -a -n -m1 -E -- "$1") && [[ $found =~ ^[0-9]+: ]] && break
+    found=
     kill -0 "$session_pid" 2>/dev/null || break
     sleep 0.1
   done
