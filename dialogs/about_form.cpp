@@ -78,6 +78,10 @@ void ABOUT_FORM::Show_Modal() {
 void ABOUT_FORM::Form_Load() {
   loadPlace();
   title->setText(tr("TAVI Win32"));
+  // A screen reader reads this when the box opens; its labels are too short
+  // for a reader to take them for the box's message.
+  setAccessibleDescription(tr("%1, %2, %3.", "the About box read aloud: title, version, credit")
+                               .arg(title->text(), version->text(), credit->text()));
 }
 
 void ABOUT_FORM::reject() { okButton->click(); }

@@ -1,16 +1,20 @@
 #include "dialogs/help.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "art/pictures.h"
+#include "dialogs/help_accessible.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,12 +79,22 @@ class HelpBrowser : public QTextBrowser {
   }
 
  protected:
+  // Tab selects the next link without a word to a screen reader.
+  bool focusNextPrevChild(bool next) override {
+    const bool moved = QTextBrowser::focusNextPrevChild(next);
+    if (moved && textCursor().hasSelection()) tellReader(*this, HelpViewer::tr("Link: %1").arg(textCursor().selectedText()));
+    return moved;
+  }
+
   void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
     // Handed on whole, so the source stays a full address that the next
     // relative link resolves against.
     const QUrl url = resolved(name);
     const QString path = insidePath(url);
-    if (!path.isEmpty() && QFileInfo(path).isFile()) QTextBrowser::doSetSource(url, type);
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+      QTextBrowser::doSetSource(url, type);
+      if (url.hasFragment()) caretToAnchor(url.fragment());
+    }
   }
 
  private:
@@ -99,6 +113,22 @@ class HelpBrowser : public QTextBrowser {
     if (!url.isLocalFile()) return {};
     const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
     return path.startsWith(folder + u'/') ? path : QString();
+  }
+
+  // The caret follows a link to the line it leads to, where a screen reader
+  // reads on from; scrolling alone would leave it, and the reader, behind.
+  void caretToAnchor(const QString& anchor) {
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().anchorNames().contains(anchor)) continue;
+        QTextCursor at(document());
+        at.setPosition(it.fragment().position());
+        setTextCursor(at);
+        // A reader says nothing of a caret that Enter moved.
+        tellReader(*this, block.text());
+        return;
+      }
+    }
   }
 
   QString folder;  // canonical, set when a file is shown
@@ -168,8 +198,18 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowIcon(art::programIcon());
   setWindowTitle(tr("TAVI Help"));
+  installHelpTextAccessibility();
   view = new HelpBrowser(this);
+  view->setObjectName(QLatin1String(kHelpTextName));
   view->setOpenExternalLinks(false);
+  // A keyboard caret to read the page line by line with the arrow keys;
+  // Tab still goes from link to link and Enter follows one.
+  view->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  auto* close = new QAction(this);
+  close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+  close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view);

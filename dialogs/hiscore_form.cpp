@@ -1,5 +1,6 @@
 #include "dialogs/hiscore_form.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -62,7 +63,7 @@ void putName(QLineEdit& box, const QString& name) {
 }  // namespace
 
 HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner)
-    : PlacedDialog(settings, "Hiscore_Left", "Hiscore_Top", owner), state(state) {
+    : PlacedDialog(settings, "Hiscore_Left", "Hiscore_Top", owner), state(state), readerListens(&QAccessible::isActive) {
     // The buttons' row and the margin below it are 600 twips high.
   setUpDialogWindow(*this, tr("Hi Score"), 4425, kButtonsTop + 600);
 
@@ -107,19 +108,22 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
   connect(okButton, &QPushButton::clicked, this, &HISCORE_FORM::HiscoreOK_Click);
   connect(clearButton, &QPushButton::clicked, this, &HISCORE_FORM::ScoreClear_Click);
 
+  // Each row's time stands before its name box; it takes the focus only
+  // while a screen reader listens.
   QWidget* previous = nullptr;
   for (const int k : game::recordLevels()) {
-    if (previous) setTabOrder(previous, rows[k].nameBox);
+    if (previous) setTabOrder(previous, rows[k].time);
+    setTabOrder(rows[k].time, rows[k].nameBox);
     previous = rows[k].nameBox;
   }
   setTabOrder(previous, okButton);
   setTabOrder(okButton, clearButton);
 }
 
-void HISCORE_FORM::Show_Modal(std::int16_t gameTime) {
+void HISCORE_FORM::Show_Modal(std::int16_t gameTime, const QString& ledToIt) {
   if (isVisible()) return;
   if (!isLoaded()) Form_Load();
-  Form_Activate(gameTime);
+  Form_Activate(gameTime, ledToIt);
   exec();
 }
 
@@ -127,7 +131,7 @@ void HISCORE_FORM::Form_Load() { loadPlace(); }
 
 // The controls are the dialog's working copy of the table, rebuilt at every
 // showing; OK copies all of it back.
-void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
+void HISCORE_FORM::Form_Activate(std::int16_t gameTime, const QString& ledToIt) {
   Name_Edited = false;
   entryRow = game::hasRecord(state.Entry_Level) ? state.Entry_Level : 0;
   for (const int k : game::recordLevels()) {
@@ -148,7 +152,31 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime) {
       putName(*row.nameBox, fromStd(state.HiScore_Name[k]));
     }
   }
-  if (entryRow == 0) okButton->setFocus();
+  describeRows(ledToIt);
+  // A screen-reader player starts on the first row, a sighted one on OK;
+  // Enter chooses OK from a row as well.
+  if (entryRow == 0)
+    (readerListens() ? static_cast<QWidget*>(rows[game::recordLevels().front()].time) : okButton)->setFocus();
+}
+
+void HISCORE_FORM::describeRows(const QString& ledToIt) {
+  const bool listening = readerListens();
+  for (const int k : game::recordLevels()) {
+    Row& row = rows[k];
+    const QString level = levelCaption(k).chopped(1);
+    if (k == entryRow) {
+      row.time->setFocusPolicy(Qt::NoFocus);
+      row.time->setAccessibleName(QString());
+      const QString record =
+          tr("New record for %1: %2 seconds. Type your name and press Enter.").arg(level, row.time->text());
+      row.nameBox->setAccessibleDescription(
+          ledToIt.isEmpty() ? record : tr("%1 %2", "the clear, then the record").arg(ledToIt, record));
+    } else {
+      row.time->setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
+      row.time->setAccessibleName(tr("%1: %2 seconds, %3").arg(level, row.time->text(), row.name->text()));
+      row.nameBox->setAccessibleDescription(QString());
+    }
+  }
 }
 
 void HISCORE_FORM::HiscoreOK_Click() {
@@ -178,6 +206,7 @@ void HISCORE_FORM::ScoreClear_Click() {
   }
   state.recordsCleared = true;
   Name_Edited = true;
+  describeRows();
 }
 
 void HISCORE_FORM::endWithProgram() {

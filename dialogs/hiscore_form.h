@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "dialogs/placed_dialog.h"
 #include "game/app_state.h"
@@ -23,9 +25,10 @@ class HISCORE_FORM : public PlacedDialog {
   HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner);
 
   // Shows the table modally for state.Entry_Level (0: only to look at it);
-  // gameTime is the new record's time in entry mode. Returns when the dialog
-  // is hidden by OK or closed.
-  void Show_Modal(std::int16_t gameTime);
+  // gameTime is the new record's time in entry mode, and ledToIt what a
+  // screen reader says of the clear before the record. Returns when the
+  // dialog is hidden by OK or closed.
+  void Show_Modal(std::int16_t gameTime, const QString& ledToIt = {});
 
   // Unloads the dialog as the program ends. Only a signal or the session can
   // end it while the dialog is up; a record then still waiting for its name
@@ -41,6 +44,11 @@ class HISCORE_FORM : public PlacedDialog {
   QPushButton& ScoreClear_Command() { return *clearButton; }
   QPushButton& HiscoreOK_Command() { return *okButton; }
   bool nameEdited() const { return Name_Edited; }
+
+  // While a screen reader listens, the record rows take the focus in turn
+  // after the name boxes' places, each read as its level, time and name. A
+  // test gives its own check in place of Qt's.
+  void setScreenReaderCheck(std::function<bool()> check) { readerListens = std::move(check); }
 
   // Whoever rejects the dialog closes it as its close box does. Escape is
   // kept from it: the dialog has no cancel.
@@ -59,11 +67,12 @@ class HISCORE_FORM : public PlacedDialog {
   };
 
   void Form_Load();
-  void Form_Activate(std::int16_t gameTime);
+  void Form_Activate(std::int16_t gameTime, const QString& ledToIt);
   void HiscoreOK_Click();
   void copyRowsBack();
   void ScoreClear_Click();
   bool isNameBox(const QObject* object) const;
+  void describeRows(const QString& ledToIt = {});  // what a screen reader reads of each row
 
   game::AppState& state;
   std::array<Row, game::kLevelSlots> rows{};  // indexed by level; only the levels with a record have a row
@@ -71,6 +80,7 @@ class HISCORE_FORM : public PlacedDialog {
   QPushButton* okButton = nullptr;
   bool Name_Edited = false;
   int entryRow = 0;  // the row open for a new record in this showing, or 0
+  std::function<bool()> readerListens;
 };
 
 }  // namespace dialogs

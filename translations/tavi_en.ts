@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Narration</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>row %1 column %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2. Red cells: %3.</source>
+        <translation>New puzzle, %1, par %2. Red cells: %3.</translation>
+    </message>
+    <message>
+        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
+        <translation>The same puzzle again, %1, par %2. Red cells: %3.</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
+        <translation>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. Move %4.</source>
+        <translation>%1. Flipped %2, red cells %3. Move %4.</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
+        <translation>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</translation>
+    </message>
+    <message>
+        <source>Cleared in %1 moves and %2 seconds, within par.</source>
+        <translation>Cleared in %1 moves and %2 seconds, within par.</translation>
+    </message>
+    <message>
+        <source>Cleared in %1 moves and %2 seconds, over par.</source>
+        <translation>Cleared in %1 moves and %2 seconds, over par.</translation>
+    </message>
+    <message>
+        <source>Took back %1. Moves: %2.</source>
+        <translation>Took back %1. Moves: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>Answer: %1.</source>
+        <translation>Answer: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. Start makes a new puzzle.</source>
+        <translation>Level %1, par %2. Start makes a new puzzle.</translation>
+    </message>
+    <message>
+        <source>999 seconds: the game is over.</source>
+        <translation>999 seconds: the game is over.</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
+        <translation>Analysis mode: paint the pad, then Enter finds every way to clear it.</translation>
+    </message>
+    <message>
+        <source>Game mode.</source>
+        <translation>Game mode.</translation>
+    </message>
+    <message>
+        <source>%1 %2. Red cells %3.</source>
+        <translation>%1 %2. Red cells %3.</translation>
+    </message>
+    <message>
+        <source>Cross on %1: flipped %2, red cells %3.</source>
+        <translation>Cross on %1: flipped %2, red cells %3.</translation>
+    </message>
+    <message>
+        <source>Fewest presses %1, answers %2. The first presses nothing.</source>
+        <translation>Fewest presses %1, answers %2. The first presses nothing.</translation>
+    </message>
+    <message>
+        <source>Fewest presses %1, answers %2. The first: %3.</source>
+        <translation>Fewest presses %1, answers %2. The first: %3.</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, no presses.</source>
+        <translation>Answer %1 of %2, no presses.</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, presses %3: %4.</source>
+        <translation>Answer %1 of %2, presses %3: %4.</translation>
+    </message>
+    <message>
+        <source>The pad is blue.</source>
+        <translation>The pad is blue.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s colour and the number on it</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>Row %1: %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cells of a row</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the rows</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>%1, par %2. Moves %3, %4 seconds, red cells %5.</source>
+        <translation>%1, par %2. Moves %3, %4 seconds, red cells %5.</translation>
+    </message>
+    <message>
+        <source>Analysis mode. Answer %1 of %2, presses %3.</source>
+        <translation>Analysis mode. Answer %1 of %2, presses %3.</translation>
+    </message>
+    <message>
+        <source>Analysis mode, no analysis shown.</source>
+        <translation>Analysis mode, no analysis shown.</translation>
+    </message>
+    <message>
+        <source>Analysis mode. The pattern has no answer.</source>
+        <translation>Analysis mode. The pattern has no answer.</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::ABOUT_FORM</name>
     <message>
         <source>About</source>
@@ -23,6 +157,11 @@
         <source>Ver.%1</source>
         <translation>Ver.%1</translation>
     </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <comment>the About box read aloud: title, version, credit</comment>
+        <translation>%1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::HISCORE_FORM</name>
@@ -42,6 +181,19 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>New record for %1: %2 seconds. Type your name and press Enter.</source>
+        <translation>New record for %1: %2 seconds. Type your name and press Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the clear, then the record</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds, %3</source>
+        <translation>%1: %2 seconds, %3</translation>
     </message>
 </context>
 <context>
@@ -63,6 +215,10 @@
     <message>
         <source>TAVI Help</source>
         <translation>TAVI Help</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Narration</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>%1行%2列</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2. Red cells: %3.</source>
+        <translation>新しい問題、%1、規定手数 %2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
+        <translation>同じ問題をもう一度、%1、規定手数 %2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
+        <translation>%1。%2マス反転、赤いマス %3。%4手目で規定手数 %5 を超えました。</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. Move %4.</source>
+        <translation>%1。%2マス反転、赤いマス %3。%4手目。</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
+        <translation>%1。%2マス反転、赤いマス %3。100手目でゲームは終わりです。</translation>
+    </message>
+    <message>
+        <source>Cleared in %1 moves and %2 seconds, within par.</source>
+        <translation>%1手、%2秒で消しました。規定手数以内です。</translation>
+    </message>
+    <message>
+        <source>Cleared in %1 moves and %2 seconds, over par.</source>
+        <translation>%1手、%2秒で消しました。規定手数を超えています。</translation>
+    </message>
+    <message>
+        <source>Took back %1. Moves: %2.</source>
+        <translation>%1を取り消しました。手数 %2。</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1は%2</translation>
+    </message>
+    <message>
+        <source>Answer: %1.</source>
+        <translation>答え: %1。</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. Start makes a new puzzle.</source>
+        <translation>レベル %1、規定手数 %2。Start で新しい問題になります。</translation>
+    </message>
+    <message>
+        <source>999 seconds: the game is over.</source>
+        <translation>999秒でゲームは終わりです。</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
+        <translation>解析モード。盤を塗ってから Enter で、消す方法をすべて探します。</translation>
+    </message>
+    <message>
+        <source>Game mode.</source>
+        <translation>ゲームモード。</translation>
+    </message>
+    <message>
+        <source>%1 %2. Red cells %3.</source>
+        <translation>%1が%2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>Cross on %1: flipped %2, red cells %3.</source>
+        <translation>%1を十字に反転: %2マス反転、赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>Fewest presses %1, answers %2. The first presses nothing.</source>
+        <translation>最低数 %1、回答数 %2。最初の回答はどこも押しません。</translation>
+    </message>
+    <message>
+        <source>Fewest presses %1, answers %2. The first: %3.</source>
+        <translation>最低数 %1、回答数 %2。最初の回答: %3。</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, no presses.</source>
+        <translation>%2個中%1番目の回答、押すマスはありません。</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, presses %3: %4.</source>
+        <translation>%2個中%1番目の回答、%3手: %4。</translation>
+    </message>
+    <message>
+        <source>The pad is blue.</source>
+        <translation>盤はすべて青です。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s colour and the number on it</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>%1行目: %2。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cells of a row</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the rows</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>%1, par %2. Moves %3, %4 seconds, red cells %5.</source>
+        <translation>%1、規定手数 %2。手数 %3、%4秒、赤いマス %5。</translation>
+    </message>
+    <message>
+        <source>Analysis mode. Answer %1 of %2, presses %3.</source>
+        <translation>解析モード。%2個中%1番目の回答、%3手。</translation>
+    </message>
+    <message>
+        <source>Analysis mode, no analysis shown.</source>
+        <translation>解析モード。解析の結果は表示されていません。</translation>
+    </message>
+    <message>
+        <source>Analysis mode. The pattern has no answer.</source>
+        <translation>解析モード。この模様に答えはありません。</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::ABOUT_FORM</name>
     <message>
         <source>About</source>
@@ -23,6 +157,11 @@
         <source>Ver.%1</source>
         <translation>Ver.%1</translation>
     </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <comment>the About box read aloud: title, version, credit</comment>
+        <translation>%1、%2、%3。</translation>
+    </message>
 </context>
 <context>
     <name>dialogs::HISCORE_FORM</name>
@@ -42,6 +181,19 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>New record for %1: %2 seconds. Type your name and press Enter.</source>
+        <translation>%1の新記録: %2秒。名前を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the clear, then the record</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 seconds, %3</source>
+        <translation>%1: %2秒、%3</translation>
     </message>
 </context>
 <context>
@@ -63,6 +215,10 @@
     <message>
         <source>TAVI Help</source>
         <translation>TAVI ヘルプ</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>リンク: %1</translation>
     </message>
 </context>
 <context>

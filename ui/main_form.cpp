@@ -9,6 +9,7 @@
 #include "art/fonts.h"
 #include "art/pictures.h"
 #include "ui/analysis_captions.h"
+#include "ui/announcer.h"
 #include "ui/surface_accessible.h"
 
 namespace ui {
@@ -40,13 +41,18 @@ MAIN_FORM::MAIN_FORM(game::AppState& state, store::Settings& settings)
   setCentralWidget(board);
   buildControls();
   keys = new BoardKeys(*board);
+  announcer = new Announcer(*board);
   installSurfaceAccessibility();
   buildMenus();
+  buildSpeechKeys();
   // The window is exactly its menu bar over the client area, never resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   Time.setInterval(1000);
-  connect(&Time, &QTimer::timeout, this, [this] { theGame.Clock_Tick(); });
+  connect(&Time, &QTimer::timeout, this, [this] {
+    theGame.Clock_Tick();
+    if (!Time.isActive()) tellTimeUp();
+  });
   connect(board, &Surface::pressed, this, &MAIN_FORM::controlPressed);
   connect(board, &Surface::released, this, &MAIN_FORM::controlReleased);
 }
@@ -247,15 +253,20 @@ void MAIN_FORM::controlReleased(int id, int button) {
     if (button != kLeftButton) return;
     // A mode switch from the keyboard while the face was held cancels the
     // Start: only the face comes back up.
-    if (Play_Mode == kGameMode) theGame.Start();
+    const bool start = Play_Mode == kGameMode;
+    if (start) theGame.Start();
     Face_Reset();
+    if (start) tellStarted(false);
   } else if (Play_Mode != kAnalysisMode) {
     // The analysis face or an arrow held across a switch to game mode: they
     // are hidden now, and their release does nothing.
   } else if (target == PressTarget::AnalysisFace) {
     kaiseki.FaceK_MouseUp(button);
+    if (button == kLeftButton) tellAnalysed();
   } else if (target == PressTarget::LeftArrow || target == PressTarget::RightArrow) {
+    const SpeechBefore before = speechBefore();
     kaiseki.Arrow_MouseUp(target == PressTarget::LeftArrow ? solver::Arrow::Left : solver::Arrow::Right, button);
+    tellStepped(before);
   }
 }
 
@@ -281,7 +292,10 @@ int pressKind(std::int16_t playMode, int button) {
 void MAIN_FORM::Cell_MouseDown(int i, int button) {
   const int kind = pressKind(Play_Mode, button);
   if (button == kLeftButton || button == kRightButton) pressKinds[button] = kind;
-  if (kind >= 0) theGame.Cell_Play(i, static_cast<game::PressKind>(kind));
+  if (kind < 0) return;
+  const SpeechBefore before = speechBefore();
+  theGame.Cell_Play(i, static_cast<game::PressKind>(kind));
+  tellPressed(i, static_cast<game::PressKind>(kind), before);
 }
 
 void MAIN_FORM::Cell_MouseUp(int i, int button) {
@@ -298,7 +312,10 @@ void MAIN_FORM::Cell_MouseUp(int i, int button) {
 void MAIN_FORM::Cell_Release(int i, game::PressKind kind) {
   Cell_Show(i, static_cast<game::CellColour>(theGame.board[i]), game::CellLook::Raised);
   // Not in analysis mode: a clear there would disable the pad.
-  if (kind == game::GamePress && Play_Mode == kGameMode) theGame.Clear_Check();
+  if (kind == game::GamePress && Play_Mode == kGameMode) {
+    theGame.Clear_Check();
+    tellClearedIfSo();
+  }
 }
 
 }  // namespace ui

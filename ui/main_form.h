@@ -36,6 +36,8 @@ class HISCORE_FORM;
 
 namespace ui {
 
+class Announcer;
+
 class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver::KaisekiRequests {
   Q_OBJECT
 
@@ -46,6 +48,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   solver::KaisekiMode& kaisekiMode() { return kaiseki; }
   Surface& surface() { return *board; }
   BoardKeys& boardKeys() { return *keys; }
+  Announcer& announcements() { return *announcer; }
   const QTimer& clock() const { return Time; }
   std::int16_t playMode() const { return Play_Mode; }
 
@@ -164,10 +167,39 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   void unInstallCommand();
   void takeBackTheKeys();  // after a modal dialog
 
+  // What a screen-reader player hears after a step (main_form_speech.cpp).
+  struct SpeechBefore {  // what a step's words measure its changes against
+    game::Board board{};
+    std::int16_t moves = 0;
+    bool hundredth = false;
+    int answerNow = 0;
+  };
+  void buildSpeechKeys();
+  SpeechBefore speechBefore() const;
+  std::vector<int> numberedCells() const;  // in cell order
+  int shownNumber(int i) const;            // 0 when cell i shows none
+  void tellStarted(bool retry);
+  void tellPressed(int i, game::PressKind kind, const SpeechBefore& before);
+  void tellClearedIfSo();  // after a release or an Undo
+  void tellCleared();
+  QString clearWords() const;
+  void tellUndone(const SpeechBefore& before);
+  void tellAnswer();
+  void tellLevel();
+  void tellMode();
+  void tellPadCleared();
+  void tellTimeUp();
+  void tellAnalysed();
+  void tellStepped(const SpeechBefore& before);
+  void tellBoard();
+  void tellStatus();
+
   game::AppState& state;
   store::Settings& settings;
   Surface* board = nullptr;  // the central widget
   BoardKeys* keys = nullptr;  // owned by the board
+  Announcer* announcer = nullptr;  // owned by the board
+  bool clearTold = false;  // this step's clear was told by the record dialog
   Ids ids;
   QTimer Time;
   std::mt19937 random;

@@ -9,14 +9,23 @@
 #include "dialogs/about_form.h"
 #include "dialogs/help.h"
 #include "dialogs/hiscore_form.h"
+#include "ui/announcer.h"
 #include "ui/main_form.h"
 
 namespace ui {
 
 // The game has set Entry_Level to the level of the new record.
 void MAIN_FORM::HiScore_Open() {
+  // The record dialog tells the clear that led to it with its own words: a
+  // screen reader drops an utterance still waiting when a window opens after
+  // a burst of changes, as the clear's are.
+  QString clear;
+  if (state.Entry_Level != 0 && Announcer::listening()) {
+    clear = clearWords();
+    clearTold = true;
+  }
   if (!hiScoreForm) hiScoreForm = new dialogs::HISCORE_FORM(state, settings, this);
-  hiScoreForm->Show_Modal(theGame.Game_Time);
+  hiScoreForm->Show_Modal(theGame.Game_Time, clear);
   takeBackTheKeys();
 }
 

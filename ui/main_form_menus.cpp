@@ -69,25 +69,41 @@ void MAIN_FORM::buildMenus() {
   GAME_MENU = bar->addMenu(tr("(&G)ame"));
   GAME_MENU->setFont(programFont(9.75));
 
-  START_MENU = GAME_MENU->addAction(tr("(&S)tart"), this, [this] { theGame.Start(); });
+  START_MENU = GAME_MENU->addAction(tr("(&S)tart"), this, [this] {
+    theGame.Start();
+    tellStarted(false);
+  });
   START_MENU->setShortcut(Qt::Key_F2);
-  RETRY_MENU = GAME_MENU->addAction(tr("(&R)etry"), this, [this] { theGame.Retry(); });
-  Answer_Menu = GAME_MENU->addAction(tr("A(&n)swer"), this, [this] { theGame.Answer(); });
+  RETRY_MENU = GAME_MENU->addAction(tr("(&R)etry"), this, [this] {
+    theGame.Retry();
+    tellStarted(true);
+  });
+  Answer_Menu = GAME_MENU->addAction(tr("A(&n)swer"), this, [this] {
+    theGame.Answer();
+    tellAnswer();
+  });
   A1_MENU = GAME_MENU->addSeparator();
   for (const game::LevelInfo& level : game::kLevels) {
     const int k = level.number;
     Level_Menu[k] = GAME_MENU->addAction(QCoreApplication::translate(game::kTextContext, level.menuCaption), this,
-                                         [this, k] { theGame.Level_Change(k); });
+                                         [this, k] {
+                                           theGame.Level_Change(k);
+                                           tellLevel();
+                                         });
     Level_Menu[k]->setCheckable(true);
   }
   Level_Menu[1]->setChecked(true);
   A2_MENU = GAME_MENU->addSeparator();
-  mnuGameMode = GAME_MENU->addAction(tr("(&G)ameMode"), this, [this] { GameMode_Start(); });
+  mnuGameMode = GAME_MENU->addAction(tr("(&G)ameMode"), this, [this] {
+    GameMode_Start();
+    tellMode();
+  });
   mnuGameMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   mnuGameMode->setVisible(false);
   mnuKaisekiMode = GAME_MENU->addAction(tr("(&A)nalyzeMode"), this, [this] {
     KaisekiMode_Start();
     kaiseki.Enter();
+    tellMode();
   });
   mnuKaisekiMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   A6_MENU = GAME_MENU->addSeparator();
@@ -100,8 +116,15 @@ void MAIN_FORM::buildMenus() {
   UNINSTALL_MENU = GAME_MENU->addAction(tr("UnInstall"), this, [this] { unInstallCommand(); });
 
   // The other three items of the bar act at once when chosen.
-  Undo_MENU = bar->addAction(tr("(&U)ndo"), this, [this] { theGame.Undo(); });
-  mnuClear = bar->addAction(tr("(&C)lear"), this, [this] { kaiseki.Clear_Pad(); });
+  Undo_MENU = bar->addAction(tr("(&U)ndo"), this, [this] {
+    const SpeechBefore before = speechBefore();
+    theGame.Undo();
+    tellUndone(before);
+  });
+  mnuClear = bar->addAction(tr("(&C)lear"), this, [this] {
+    kaiseki.Clear_Pad();
+    tellPadCleared();
+  });
   mnuClear->setVisible(false);
   HELPMENU = bar->addAction(tr("(&H)elp"), this, [this] { helpCommand(); });
 

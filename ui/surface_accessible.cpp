@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "dialogs/reader_note.h"
+#include "ui/announcer.h"
 #include "ui/board_keys.h"
 #include "ui/surface.h"
 #include "ui/surface_items.h"
@@ -63,7 +65,7 @@ class SurfaceAccessible : public QAccessibleWidget {
   explicit SurfaceAccessible(Surface* surface);
   ~SurfaceAccessible() override;
 
-  int childCount() const override { return static_cast<int>(shownItems().size()); }
+  int childCount() const override { return static_cast<int>(shownItems().size()) + (hasUtterance() ? 1 : 0); }
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
@@ -73,6 +75,7 @@ class SurfaceAccessible : public QAccessibleWidget {
   Surface& surface() const { return static_cast<Surface&>(*widget()); }
   SurfaceItems& items() { return readings; }
   int cursorCell() const { return keys ? keys->cursorCell() : -1; }
+  QString utterance() const { return announcer ? announcer->lastUtterance() : QString(); }
 
  private:
   std::vector<int> shownItems() const;
@@ -80,9 +83,17 @@ class SurfaceAccessible : public QAccessibleWidget {
   void changed();
   void tell();
   void focusCursorCell();
+  void speak();  // the announcer's last utterance, unless told already
+  // The notification is the last child once there is something to say.
+  bool hasUtterance() const { return !utterance().isEmpty(); }
+  dialogs::ReaderNote* notificationInterface() const;
 
   SurfaceItems readings;
   QPointer<BoardKeys> keys;
+  QPointer<Announcer> announcer;
+  mutable dialogs::ReaderNote* notification = nullptr;  // the window's last utterance
+  mutable QAccessible::Id notificationId = 0;
+  int spoken = 0;  // the announcer's utterances told so far
   mutable std::array<ItemAccessible*, kItemCount> interfaces{};  // made when first asked for
   mutable std::array<QAccessible::Id, kItemCount> ids{};
   std::array<ItemLook, kItemCount> told;  // what the clients were last told
@@ -165,13 +176,16 @@ QStringList ItemAccessible::keyBindingsForAction(const QString& action) const {
 
 SurfaceAccessible::SurfaceAccessible(Surface* surface)
     : QAccessibleWidget(surface, QAccessible::Pane, SurfaceItems::tr("Game")), readings(*surface),
-      keys(surface->findChild<BoardKeys*>()) {
+      keys(surface->findChild<BoardKeys*>()), announcer(surface->findChild<Announcer*>()) {
   for (int k = 0; k < kItemCount; ++k) told[k] = readings.look(k);
   pending.setSingleShot(true);
   pending.setInterval(0);
   QObject::connect(&pending, &QTimer::timeout, &context, [this] { tell(); });
   QObject::connect(surface, &Surface::controlChanged, &context, [this] { changed(); });
   if (keys) QObject::connect(keys, &BoardKeys::cursorMoved, &context, [this] { focusCursorCell(); });
+  if (announcer) {
+    QObject::connect(announcer, &Announcer::said, &context, [this] { changed(); });
+  }
   // Qt tells of the surface itself taking the focus; the cursor cell is what
   // has it, so that comes right after.
   QObject::connect(qApp, &QApplication::focusChanged, &context, [this](QWidget*, QWidget* now) {
@@ -183,6 +197,16 @@ SurfaceAccessible::~SurfaceAccessible() {
   for (int k = 0; k < kItemCount; ++k) {
     if (interfaces[k]) QAccessible::deleteAccessibleInterface(ids[k]);
   }
+  if (notification) QAccessible::deleteAccessibleInterface(notificationId);
+}
+
+dialogs::ReaderNote* SurfaceAccessible::notificationInterface() const {
+  if (!notification) {
+    auto& self = const_cast<SurfaceAccessible&>(*this);
+    notification = new dialogs::ReaderNote(self, [&self] { return self.utterance(); });
+    notificationId = QAccessible::registerAccessibleInterface(notification);
+  }
+  return notification;
 }
 
 QString SurfaceAccessible::text(QAccessible::Text t) const {
@@ -207,6 +231,7 @@ ItemAccessible* SurfaceAccessible::itemInterface(int item) const {
 
 QAccessibleInterface* SurfaceAccessible::child(int index) const {
   const std::vector<int> shown = shownItems();
+  if (index == static_cast<int>(shown.size()) && hasUtterance()) return notificationInterface();
   if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
   return itemInterface(shown[index]);
 }
@@ -216,6 +241,7 @@ int SurfaceAccessible::indexOfChild(const QAccessibleInterface* child) const {
   for (std::size_t n = 0; n < shown.size(); ++n) {
     if (interfaces[shown[n]] == child) return static_cast<int>(n);
   }
+  if (child && child == notification && hasUtterance()) return static_cast<int>(shown.size());
   return -1;
 }
 
@@ -235,7 +261,7 @@ QAccessibleInterface* SurfaceAccessible::focusChild() const {
 void SurfaceAccessible::changed() {
   // Qt builds this interface whenever the window is shown, screen reader or
   // not; with nobody listening there is nothing to tell.
-  if (!eventSink && !QAccessible::isActive()) return;
+  if (!screenReaderListens()) return;
   // A move shows and hides a dozen images; the clients hear of it once.
   if (!pending.isActive()) pending.start();
 }
@@ -273,6 +299,15 @@ void SurfaceAccessible::tell() {
     QAccessibleEvent event(this, QAccessible::ObjectReorder);
     send(event);
   }
+  // Last, so that it is heard after what it tells of.
+  speak();
+}
+
+void SurfaceAccessible::speak() {
+  if (!announcer || announcer->utterances() == spoken || !hasUtterance()) return;
+  spoken = announcer->utterances();
+  QAccessibleEvent event(notificationInterface(), QAccessible::ObjectShow);
+  send(event);
 }
 
 void SurfaceAccessible::focusCursorCell() {
@@ -289,6 +324,8 @@ QAccessibleInterface* surfaceFactory(const QString&, QObject* object) {
 }  // namespace
 
 void setAccessibleEventSink(AccessibleEventSink sink) { eventSink = sink; }
+
+bool screenReaderListens() { return eventSink || QAccessible::isActive(); }
 
 void installSurfaceAccessibility() {
   static const bool installed = [] {

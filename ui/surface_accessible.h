@@ -1,7 +1,7 @@
 // The main window's surface as the desktop's screen readers see it: one
 // accessible child per thing a player uses, only while it is shown, with the
-// board's cursor as the accessible focus, and the events that tell a reader
-// what changed.
+// board's cursor as the accessible focus, the events that tell a reader what
+// changed, and a notification that speaks the window's utterances.
 #pragma once
 
 class QAccessibleEvent;
@@ -18,5 +18,8 @@ void installSurfaceAccessibility();
 // one, so a test listens here instead; nullptr restores Qt.
 using AccessibleEventSink = void (*)(QAccessibleEvent* event);
 void setAccessibleEventSink(AccessibleEventSink sink);
+
+// True while a screen reader, or a test's sink, hears the tree's events.
+bool screenReaderListens();
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // help file shipped with the program.
 #include "dialogs/help.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,59 @@ TEST_F(HelpTest, OpensTheFileAtItsTopInOneViewerPerWindow) {
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_EQ(viewer->browser().verticalScrollBar()->value(), 0) << "not at the contents page";
   EXPECT_EQ(noteOf(owner), nullptr);
+}
+
+// Read without a mouse: the arrow keys move a caret line by line, Tab
+// reaches the links, Enter follows one and puts the caret where it leads,
+// Escape and Ctrl+W close the window.
+TEST_F(HelpTest, IsReadAndFollowedWithTheKeysAndClosedByEscapeOrCtrlW) {
+  writeFile(work.filePath("TAVI.HLP"),
+            "<html><body><p>First line</p><p>Second line</p><p><a href=\"#far\">Go far</a></p>" +
+                QByteArray(60, ' ').replace(' ', "<p>filler</p>") +
+                "<h2><a name=\"far\">Far heading</a></h2><p>After</p></body></html>");
+  for (const QKeySequence& closing : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    ASSERT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));
+    HelpViewer* viewer = viewerOf(owner);
+    QTextBrowser& browser = viewer->browser();
+    browser.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    EXPECT_EQ(browser.textCursor().block().text(), "First line");
+    QTest::keyClick(&browser, Qt::Key_Down);
+    EXPECT_EQ(browser.textCursor().block().text(), "Second line") << "no caret to read with";
+
+    QTest::keyClick(&browser, Qt::Key_Tab);
+    EXPECT_EQ(browser.textCursor().selectedText(), "Go far");
+    EXPECT_TRUE(browser.hasFocus()) << "Tab left the page instead of reaching its link";
+    QTest::keyClick(&browser, Qt::Key_Return);
+    EXPECT_EQ(browser.source().fragment(), "far");
+    EXPECT_EQ(browser.textCursor().block().text(), "Far heading") << "the caret stayed behind the link";
+    EXPECT_FALSE(browser.textCursor().hasSelection());
+
+    QTest::keySequence(&browser, closing);
+    EXPECT_FALSE(viewer->isVisible()) << closing.toString().toStdString();
+  }
+}
+
+// A screen reader reads the page from its caret a line at a time, not
+// whole as it reads a label.
+TEST_F(HelpTest, AScreenReaderSeesThePageAsReadOnlyTextInLines) {
+  writeFile(work.filePath("TAVI.HLP"), "<html><body><p>First line</p><p>Second line</p></body></html>");
+  ASSERT_TRUE(dialogs::helpContents(&owner, "TAVI.HLP", {work.path()}));
+  QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&viewerOf(owner)->browser());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->role(), QAccessible::EditableText);
+  EXPECT_TRUE(page->state().readOnly);
+  QAccessibleTextInterface* text = page->textInterface();
+  ASSERT_NE(text, nullptr);
+  int start = -1, end = -1;
+  EXPECT_EQ(text->textAtOffset(3, QAccessible::LineBoundary, &start, &end), "First line\n");
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(text->textAfterOffset(3, QAccessible::LineBoundary, &start, &end), "Second line");
+  EXPECT_EQ(start, 11);
+  EXPECT_EQ(text->text(0, text->characterCount()), "First line\nSecond line");
+  text->setCursorPosition(12);
+  EXPECT_EQ(text->cursorPosition(), 12);
+  EXPECT_EQ(page->childCount(), 0) << "a note before anything was said";
 }
 
 TEST_F(HelpTest, WithoutAFileOnlyANoteAppears) {

@@ -62,6 +62,36 @@ TEST_F(HiScoreTest, ViewModeShowsTheTableInLabelsAndOkChangesNothing) {
   EXPECT_FALSE(state.Setting_Changed);
 }
 
+// A screen-reader player hears why the dialog opened, and reads the table
+// row by row as the focus moves; a sighted player's focus and Tab order are
+// those of the dialog without a reader.
+TEST_F(HiScoreTest, AScreenReaderHearsTheRecordAndReadsTheRowsByFocus) {
+  state.Entry_Level = 3;
+  whileShown(dialog, [&] {
+    EXPECT_EQ(dialog.ScoreName(3).accessibleDescription(),
+              "Cleared in 7 moves and 57 seconds, within par. New record for 中級: 57 seconds. "
+              "Type your name and press Enter.");
+    for (int k : {2, 4}) EXPECT_EQ(dialog.ScoreData(k).focusPolicy(), Qt::NoFocus) << "no reader, no focus";
+    dialog.close();
+  }, [&] { dialog.Show_Modal(57, "Cleared in 7 moves and 57 seconds, within par."); });
+
+  dialog.setScreenReaderCheck([] { return true; });
+  state.Entry_Level = 0;
+  whileShown(dialog, [&] {
+    const char* rows[] = {"初級: 40 seconds, Ann", "中級: 80 seconds, Bob", "上級: 120 seconds, Cy"};
+    EXPECT_EQ(focused(dialog), &dialog.ScoreData(2));
+    for (int k = 2; k <= 4; ++k) {
+      EXPECT_EQ(focused(dialog)->accessibleName(), QString::fromUtf8(rows[k - 2]));
+      QTest::keyClick(focused(dialog), Qt::Key_Tab);
+    }
+    EXPECT_EQ(focused(dialog), &dialog.HiscoreOK_Command());
+    QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
+    EXPECT_EQ(dialog.ScoreData(3).accessibleName(), QString::fromUtf8("中級: 999 seconds, 名前無し"));
+    QTest::keyClick(&dialog.ScoreData(2), Qt::Key_Return);  // Enter from a row is OK
+  }, [&] { dialog.Show_Modal(0); });
+  EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(HiScoreTest, EntryModeOpensTheRowOfTheLevelWithTheNewTime) {
   state.Entry_Level = 3;
   whileShown(dialog, [&] {

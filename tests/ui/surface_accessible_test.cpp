@@ -47,9 +47,14 @@ class AccessibleTest : public MainFormTest {
     root = QAccessible::queryAccessibleInterface(&surface());
     ASSERT_NE(root, nullptr);
   }
+  // The things a player uses; the window's last utterance, a notification
+  // after them, is heard in spoken_steps_test.
   std::vector<std::string> names() {
     std::vector<std::string> all;
-    for (int n = 0; n < root->childCount(); ++n) all.push_back(root->child(n)->text(QAccessible::Name).toStdString());
+    for (int n = 0; n < root->childCount(); ++n) {
+      if (root->child(n)->role() != QAccessible::Notification)
+        all.push_back(root->child(n)->text(QAccessible::Name).toStdString());
+    }
     return all;
   }
   QAccessibleInterface* item(const QString& name) {

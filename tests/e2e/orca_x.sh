@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# TAVI played by ear: Debian's screen reader Orca listens on a private X
+# server and D-Bus session while the keys alone play a game at 初級 (the
+# puzzle read from Orca's own reading of the board, solved with tavi-analyze),
+# name the record and analyse a cross. Every check is on what Orca says, from
+# its speech log. Speech goes to no sound card: speech-dispatcher hands it to
+# libao's null driver. Orca runs on the system's own Python, /usr/bin/python3.
+# usage: orca_x.sh TAVI TAVI_ANALYZE
+# With TAVI_SPEECH_LOG set, Orca's speech log is copied there at the end.
+set -euo pipefail
+
+tavi=$1
+analyze=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+session_pid=
+
+source "$here/private_x.sh"
+# Whatever ends the test ends the game, Orca and the speech-dispatcher
+# Orca started, by the ids they left, then the session and the X server.
+stop_session() {
+  [[ -n ${TAVI_SPEECH_LOG:-} ]] && cp "$speech" "$TAVI_SPEECH_LOG"
+  local pid
+  for pid in $(cat "$work/game.pid" "$work/orca.pid" "$work"/runtime/speech-dispatcher/pid/*.pid 2>/dev/null); do
+    kill "$pid" 2>/dev/null || true
+  done
+  [[ -n $session_pid ]] && kill "$session_pid" 2>/dev/null || true
+  cleanup
+}
+trap stop_session EXIT
+
+for tool in orca speech-dispatcher espeak-ng openbox dbus-run-session xdotool; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
+done
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is missing (scripts/setup installs it)"
+
+speech=$work/speech.log
+: >"$speech"
+mkdir -p "$work/home" "$work/runtime" "$work/config/speech-dispatcher" "$work/config/TAVI"
+chmod 700 "$work/runtime"
+echo "default_driver=null" >"$work/home/.libao"
+echo 'AudioOutputMethod "libao"' >"$work/config/speech-dispatcher/speechd.conf"
+# A level with records, all of them empty: any clear sets one.
+printf '[TAVI%%20Win32]\nLevel=2\n' >"$work/config/TAVI/TAVI.ini"
+ini=$work/config/TAVI/TAVI.ini
+
+start_x 1024x768
+
+# The session: the accessibility bus, a window manager to hand the focus to
+# the game's windows, Orca, and the game once Orca speaks. On a desktop Qt
+# learns from the accessibility bus that a screen reader runs; here it is told
+# as well, so that a loaded machine where Orca says its first words before it
+# has said so on the bus cannot start the game deaf. It ends with the game,
+# and the session bus takes the rest down.
+export tavi here work speech
+inside() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+  openbox >"$work/openbox.log" 2>&1 &
+  /usr/bin/python3 "$here/orca_speech.py" "$speech" >"$work/orca.log" 2>&1 &
+  echo $! >"$work/orca.pid"
+  for _ in $(seq 150); do
+    grep -q "SPEECH OUTPUT" "$speech" && break
+    sleep 0.1
+  done
+  env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" \
+    "$tavi" >"$work/game.log" 2>&1 &
+  echo $! >"$work/game.pid"
+  wait $!
+  kill $(cat "$work/orca.pid") $(jobs -p) $(cat "$work"/runtime/speech-dispatcher/pid/*.pid 2>/dev/null) 2>/dev/null
+  wait 2>/dev/null
+}
+HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config \
+  dbus-run-session -- bash -c "$(declare -f inside); inside" >"$work/session.log" 2>&1 &
+session_pid=$!
+
+# What Orca has said since the last mark, and a wait for a line of it.
+mark=0
+said_since() { tail -n "+$((mark + 1))" "$speech"; }
+set_mark() { mark=$(wc -l <"$speech"); }
+# usage: hear REGEX WHAT [TENTHS] — waits up to TENTHS tenths of a second
+# (10 s unless given) for an utterance matching REGEX since the last mark,
+# keeps it in heard and moves the mark past it.
+heard=
+hear() {
+  local found=
+  for _ in $(seq "${3:-100}"); do
+    # -a: the log is text even where a character of it is not.
+    found=$(said_since | grep -a -n -m1 -E -- "$1") && [[ $found =~ ^[0-9]+: ]] && break
+    found=
+    kill -0 "$session_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [[ -z $found ]]; then
+    echo "--- Orca said:" >&2
+    sed 's/^/  /' "$speech" >&2
+    echo "--- Orca's output:" >&2
+    tail -n 20 "$work/orca.log" "$work/session.log" >&2
+    fail "Orca did not say $2"
+  fi
+  mark=$((mark + ${found%%:*}))
+  heard=${found#*:}
+  echo "heard: ${heard#SPEECH OUTPUT: }"
+}
+key() { set_mark; xdotool key "$@"; }
+
+# A loaded machine may take a while to bring the game and Orca together.
+hear "TAVI for Win32 frame" "the main window's title" 300
+hear "Row 3, column 3" "the cursor cell"
+
+key F2
+hear "notification New puzzle, 初級, par 6\. Red cells: [0-9]+\." "the new puzzle"
+
+# The board as Orca reads it, row by row, into a pattern for tavi-analyze.
+key F3
+hear "notification Row 1: .*Row 5: " "the board"
+board=${heard#*notification }
+pattern=$(grep -o -E "\b(red|blue)\b" <<<"$board" | sed 's/red/1/;s/blue/0/' | tr -d '\n')
+[[ ${#pattern} == 25 ]] || fail "the board reading gave $pattern"
+answer=$("$analyze" "$pattern" | cut -d'|' -f1 | tr -d ' ')
+[[ -n $answer && $answer != none && $answer != - ]] || fail "no answer for $pattern: $answer"
+
+# Walk the cursor to each cell of the answer, hearing each cell it passes,
+# and press it with Space. Orca hears every key before the game does, so
+# each waits for what Orca makes of the one before.
+cursor=12
+step() {
+  key "$1"
+  cursor=$((cursor + $2))
+  hear "Row $((cursor / 5 + 1)), column $((cursor % 5 + 1)) push button" "the cursor on cell $cursor"
+}
+press() {
+  local cell=$1
+  while ((cursor / 5 < cell / 5)); do step Down 5; done
+  while ((cursor / 5 > cell / 5)); do step Up -5; done
+  while ((cursor % 5 < cell % 5)); do step Right 1; done
+  while ((cursor % 5 > cell % 5)); do step Left -1; done
+  key space
+}
+IFS=, read -r -a cells <<<"$answer"
+moves=0
+for cell in "${cells[@]}"; do
+  press "$cell"
+  moves=$((moves + 1))
+  ((moves == ${#cells[@]})) && break
+  hear "notification (red|blue)\. Flipped [345], red cells [0-9]+\. Move $moves\." "press $moves"
+done
+# The record dialog that opens at once tells the clear with the record.
+hear "Cleared in ${#cells[@]} moves and [0-9]+ seconds, within par\. New record for 初級: [0-9]+ seconds\. Type your name" \
+  "the clear and the record"
+set_mark
+xdotool type --delay 60 "Ear"
+key Return
+sleep 0.5
+
+key ctrl+a
+hear "notification Analysis mode" "the analysis mode"
+# The cleared board with a cross painted on the cursor cell: fewest presses 1.
+key shift+space
+hear "notification Cross on row [1-5] column [1-5]: flipped [345], red cells [345]\." "the painted cross"
+key Return
+hear "notification Fewest presses 1, answers 4\. The first: row [1-5] column [1-5]\." "the analysis"
+key Next
+hear "notification Answer 2 of 4, presses [0-9]+: row" "the next answer"
+key F4
+hear "notification Analysis mode\. Answer 2 of 4, presses [0-9]+\." "the status"
+
+key ctrl+g
+hear "notification Game mode\." "the game mode"
+
+# The help read line by line, a link reached with Tab and followed with
+# Enter, and Escape back to the game.
+key F1
+hear "TAVI Help" "the help window"
+hear "read only text" "the help's page"
+hear "^SPEECH OUTPUT: 'TAVI" "the help's first line"
+key Down
+hear "^SPEECH OUTPUT: 'Turn every cell of the board back to blue" "the help's second line"
+key Tab
+hear "Link: The rules" "the first link"
+key Return
+hear "notification The rules\." "where the link leads"
+key Escape
+hear "TAVI for Win32 frame" "the game again"
+
+# Alt is held while G goes down: every key goes by Orca before the game,
+# and a quick Alt+G can reach the game after Alt has come up again.
+xdotool keydown alt
+sleep 0.3
+xdotool key g
+sleep 0.3
+xdotool keyup alt
+sleep 0.5
+xdotool key x
+for _ in $(seq 100); do
+  kill -0 "$session_pid" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q '^Name_2=Ear' "$ini" || fail "the record was not saved"
+echo "orca: a game, a record and an analysis heard through Orca"

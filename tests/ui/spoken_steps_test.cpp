@@ -1,0 +1,218 @@
+// What a screen-reader player hears, on the real window played with real
+// keys: one notification after each step, in words built from what the
+// step showed, and nothing at all while no screen reader listens.
+#include <QAccessible>
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+#include "main_form_fixture.h"
+#include "tests/support/translation_fixture.h"
+#include "ui/announcer.h"
+#include "ui/surface_accessible.h"
+
+namespace ui::testing {
+namespace {
+
+std::vector<std::string> notes;  // every notification shown, in order
+
+void hear(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
+    notes.push_back(iface->text(QAccessible::Name).toStdString());
+}
+
+class SpokenStepsTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    MainFormTest::SetUp();
+    notes.clear();
+  }
+  void TearDown() override {
+    form.reset();
+    setAccessibleEventSink(nullptr);
+  }
+
+  void startListening() {
+    setAccessibleEventSink(hear);
+    start();
+    ASSERT_NE(QAccessible::queryAccessibleInterface(&surface()), nullptr);
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  // A level-1 game made of the presses on cells 6, 12 and 18, set up by Retry.
+  void startKnownPuzzle() {
+    startListening();
+    key(Qt::Key_F2);
+    form->game().Question_Cell[0] = 6;
+    form->game().Question_Cell[1] = 12;
+    form->game().Question_Cell[2] = 18;
+    form->RETRY_MENU->setEnabled(true);
+    form->RETRY_MENU->trigger();
+    QApplication::processEvents();
+    notes.clear();
+  }
+
+  void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(form->windowHandle(), k, modifiers); }
+  void pressCell(int i, Qt::MouseButton button = Qt::LeftButton) {
+    click(button, surface().pixelRect(surface().find("IMG_B_ON", i)).center());
+  }
+  // The one utterance of the step just made (a click is two: its press and
+  // its release).
+  std::string said() {
+    QApplication::processEvents();  // told once the step's changes are over
+    const std::vector<std::string> step = std::move(notes);
+    notes.clear();
+    EXPECT_EQ(step.size(), 1u) << (step.empty() ? std::string("nothing") : step.back());
+    return step.empty() ? std::string() : step.back();
+  }
+};
+
+TEST_F(SpokenStepsTest, NothingIsSaidWhileNoScreenReaderListens) {
+  start();
+  form->START_MENU->trigger();
+  pressCell(12);
+  key(Qt::Key_F3);
+  key(Qt::Key_F4);
+  QApplication::processEvents();
+  EXPECT_EQ(form->announcements().utterances(), 0);
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(SpokenStepsTest, AGameIsHeardStepByStep) {
+  startKnownPuzzle();
+  form->RETRY_MENU->setEnabled(true);
+  form->RETRY_MENU->trigger();
+  EXPECT_EQ(said(), "The same puzzle again, 練習, par 3. Red cells: 7.");
+
+  pressCell(12);
+  EXPECT_EQ(said(), "blue. Flipped 5, red cells 10. Move 1.");
+  pressCell(6);
+  EXPECT_EQ(said(), "blue. Flipped 5, red cells 5. Move 2.");
+  form->Undo_MENU->trigger();
+  EXPECT_EQ(said(), "Took back row 2 column 2. Moves: 1.");
+  key(Qt::Key_F4);
+  EXPECT_EQ(said(), "練習, par 3. Moves 1, " + std::to_string(form->game().Game_Time) + " seconds, red cells 10.");
+
+  form->Answer_Menu->trigger();
+  EXPECT_EQ(said(), "Answer: 1 on row 2 column 2, 2 on row 3 column 3, 3 on row 4 column 4.");
+  key(Qt::Key_F3);
+  EXPECT_EQ(said(),
+            "Row 1: blue, red, blue, blue, blue. Row 2: red, red 1, red, blue, blue. "
+            "Row 3: blue, red, blue 2, red, blue. Row 4: blue, blue, red, red 3, red. "
+            "Row 5: blue, blue, blue, red, blue.");
+
+  pressCell(6);
+  EXPECT_EQ(said(), "blue. Flipped 5, red cells 5. Move 2.");
+  form->game().Game_Time = 37;
+  press(Qt::LeftButton, surface().pixelRect(surface().find("IMG_B_ON", 18)).center());
+  EXPECT_EQ(said(), "blue. Flipped 5, red cells 0. Move 3.");
+  release(Qt::LeftButton, surface().pixelRect(surface().find("IMG_B_ON", 18)).center());
+  EXPECT_EQ(said(), "Cleared in 3 moves and 37 seconds, within par.");
+
+  form->Level_Menu[2]->trigger();
+  EXPECT_EQ(said(), "Level 初級, par 6. Start makes a new puzzle.");
+  key(Qt::Key_F2);
+  EXPECT_TRUE(said().starts_with("New puzzle, 初級, par 6. Red cells: "));
+}
+
+// Said once, on the move that passes the par, and with a clear over par.
+TEST_F(SpokenStepsTest, PassingTheParIsSaidOnceAndTheClearSaysOverPar) {
+  startKnownPuzzle();
+  for (int cell : {0, 0, 6}) {
+    pressCell(cell);
+    said();
+  }
+  pressCell(12);
+  EXPECT_EQ(said(), "blue. Flipped 5, red cells 5. Move 4: over the par of 3.");
+  form->game().Game_Time = 5;
+  const QPoint at = surface().pixelRect(surface().find("IMG_B_ON", 18)).center();
+  press(Qt::LeftButton, at);
+  EXPECT_EQ(said(), "blue. Flipped 5, red cells 0. Move 5.");
+  release(Qt::LeftButton, at);
+  EXPECT_EQ(said(), "Cleared in 5 moves and 5 seconds, over par.");
+  form->Undo_MENU->trigger();
+  EXPECT_EQ(said(), "Took back row 4 column 4. Moves: 4.");
+}
+
+TEST_F(SpokenStepsTest, TheClocksLimitIsSaid) {
+  startKnownPuzzle();
+  form->game().Game_Time = 998;
+  auto& clock = const_cast<QTimer&>(form->clock());
+  ASSERT_TRUE(QMetaObject::invokeMethod(&clock, "timeout"));
+  QApplication::processEvents();
+  EXPECT_TRUE(notes.empty()) << "a tick that does not end the game says nothing";
+  ASSERT_TRUE(QMetaObject::invokeMethod(&clock, "timeout"));
+  EXPECT_EQ(said(), "999 seconds: the game is over.");
+}
+
+TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
+  startListening();
+  key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(said(), "Analysis mode: paint the pad, then Enter finds every way to clear it.");
+  form->mnuClear->trigger();
+  EXPECT_EQ(said(), "The pad is blue.");
+  key(Qt::Key_F4);
+  EXPECT_EQ(said(), "Analysis mode, no analysis shown.");
+
+  pressCell(12, Qt::RightButton);
+  EXPECT_EQ(said(), "Cross on row 3 column 3: flipped 5, red cells 5.");
+  key(Qt::Key_Return);
+  EXPECT_EQ(said(), "Fewest presses 1, answers 4. The first: row 3 column 3.");
+  key(Qt::Key_PageDown);
+  EXPECT_TRUE(said().starts_with("Answer 2 of 4, presses 13: row 1 column 1, row 1 column 2, "));
+  key(Qt::Key_PageUp);
+  EXPECT_EQ(said(), "Answer 1 of 4, presses 1: row 3 column 3.");
+  key(Qt::Key_PageUp);  // the first already: nothing is stepped, nothing said
+  QApplication::processEvents();
+  EXPECT_TRUE(notes.empty());
+  key(Qt::Key_F4);
+  EXPECT_EQ(said(), "Analysis mode. Answer 1 of 4, presses 1.");
+  key(Qt::Key_F3);
+  EXPECT_EQ(said(),
+            "Row 1: blue, blue, blue, blue, blue. Row 2: blue, blue, red, blue, blue. "
+            "Row 3: blue, red, red 1, red, blue. Row 4: blue, blue, red, blue, blue. "
+            "Row 5: blue, blue, blue, blue, blue.");
+
+  pressCell(0);
+  EXPECT_EQ(said(), "row 1 column 1 red. Red cells 6.");
+  key(Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(said(), "Game mode.");
+
+  // The notification is the surface's last child, holding the last words.
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&surface());
+  QAccessibleInterface* note = root->child(root->childCount() - 1);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->role(), QAccessible::Notification);
+  EXPECT_EQ(note->text(QAccessible::Name), "Game mode.");
+  EXPECT_EQ(root->indexOfChild(note), root->childCount() - 1);
+  EXPECT_EQ(note->parent(), root);
+}
+
+// The words follow the player's language, the level's name as its menu shows it.
+TEST_F(SpokenStepsTest, TheWordsAreInThePlayersLanguage) {
+  struct Case {
+    app::Language language;
+    const char* retried;
+    const char* pressed;
+  };
+  const Case cases[] = {
+      {app::Language::English, "The same puzzle again, Practice, par 3. Red cells: 7.",
+       "blue. Flipped 5, red cells 10. Move 1."},
+      {app::Language::Japanese, "同じ問題をもう一度、練習、規定手数 3。赤いマス 7。", "青。5マス反転、赤いマス 10。1手目。"},
+  };
+  for (const Case& c : cases) {
+    const app::testing::InstalledTranslation installed(c.language);
+    startKnownPuzzle();
+    form->RETRY_MENU->setEnabled(true);
+    form->RETRY_MENU->trigger();
+    EXPECT_EQ(said(), c.retried);
+    pressCell(12);
+    EXPECT_EQ(said(), c.pressed);
+    form.reset();
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing

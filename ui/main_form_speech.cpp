@@ -1,0 +1,179 @@
+// What a screen-reader player hears: after each step of the game or the
+// analysis, the window says in one utterance what the step changed, from what
+// its requests showed; two keys read the board and repeat the status. None of
+// it runs while no screen reader listens.
+#include <QAction>
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/announcer.h"
+#include "ui/main_form.h"
+#include "ui/narration.h"
+
+namespace ui {
+
+namespace {
+
+int redCount(const game::Board& board) {
+  return static_cast<int>(std::count(board.begin(), board.end(), static_cast<std::int16_t>(game::Red)));
+}
+
+}  // namespace
+
+void MAIN_FORM::buildSpeechKeys() {
+  // Keys the menus and the board leave free, next to F2's Start.
+  auto* readBoard = new QAction(this);
+  readBoard->setShortcut(Qt::Key_F3);
+  connect(readBoard, &QAction::triggered, this, [this] { tellBoard(); });
+  addAction(readBoard);
+  auto* repeatStatus = new QAction(this);
+  repeatStatus->setShortcut(Qt::Key_F4);
+  connect(repeatStatus, &QAction::triggered, this, [this] { tellStatus(); });
+  addAction(repeatStatus);
+}
+
+MAIN_FORM::SpeechBefore MAIN_FORM::speechBefore() const {
+  if (!Announcer::listening()) return {};
+  return {theGame.board, theGame.Undo_Count, theGame.Hundredth_Move, kaiseki.results().Answer_Now};
+}
+
+std::vector<int> MAIN_FORM::numberedCells() const {
+  std::vector<int> cells;
+  for (int i = 0; i < game::kCells; ++i) {
+    const Control& number = board->control(ids.Answer_Label[i]);
+    if (number.visible && !number.caption.isEmpty()) cells.push_back(i);
+  }
+  return cells;
+}
+
+int MAIN_FORM::shownNumber(int i) const {
+  const Control& number = board->control(ids.Answer_Label[i]);
+  return number.visible ? number.caption.toInt() : 0;
+}
+
+void MAIN_FORM::tellStarted(bool retry) {
+  if (!Announcer::listening()) return;
+  const int par = theGame.Question_Length();
+  const int red = redCount(theGame.board);
+  announcer->say(retry ? Narration::retried(state.Level, par, red) : Narration::started(state.Level, par, red));
+}
+
+void MAIN_FORM::tellPressed(int i, game::PressKind kind, const SpeechBefore& before) {
+  if (!Announcer::listening()) return;
+  int flipped = 0;
+  for (int j = 0; j < game::kCells; ++j) flipped += before.board[j] != theGame.board[j] ? 1 : 0;
+  const bool red = theGame.board[i] == game::Red;
+  const int redCells = redCount(theGame.board);
+  switch (kind) {
+    case game::GamePress: {
+      if (theGame.Hundredth_Move && !before.hundredth) {
+        announcer->say(Narration::hundredthMove(red, flipped, redCells));
+        return;
+      }
+      const int par = theGame.Question_Length();
+      const bool passedPar = before.moves == par && theGame.Undo_Count == par + 1;
+      announcer->say(Narration::pressed(red, flipped, redCells, theGame.Undo_Count, passedPar, par));
+      return;
+    }
+    case game::SingleFlip: announcer->say(Narration::flipped(i, red, redCells)); return;
+    case game::Cross: announcer->say(Narration::crossed(i, flipped, redCells)); return;
+  }
+}
+
+void MAIN_FORM::tellClearedIfSo() {
+  // Told already when the record dialog followed the clear.
+  const bool told = std::exchange(clearTold, false);
+  if (told || !Announcer::listening() || !game::Board_Cleared(theGame.board)) return;
+  tellCleared();
+}
+
+QString MAIN_FORM::clearWords() const {
+  const int moves = theGame.Undo_Count + (theGame.Hundredth_Move ? 1 : 0);
+  return Narration::cleared(moves, theGame.Game_Time, moves <= theGame.Question_Length());
+}
+
+void MAIN_FORM::tellCleared() {
+  if (Announcer::listening()) announcer->say(clearWords());
+}
+
+void MAIN_FORM::tellUndone(const SpeechBefore& before) {
+  if (!Announcer::listening() || before.moves <= 0) return;
+  if (game::Board_Cleared(theGame.board)) {
+    tellClearedIfSo();
+    return;
+  }
+  const int cell = theGame.Undo_Cell[before.hundredth ? game::kMaxMoves : before.moves - 1];
+  announcer->say(Narration::undone(cell, theGame.Undo_Count));
+}
+
+void MAIN_FORM::tellAnswer() {
+  if (!Announcer::listening()) return;
+  std::vector<NumberedCell> numbered;
+  for (int i : numberedCells()) numbered.push_back({i, shownNumber(i)});
+  std::sort(numbered.begin(), numbered.end(),
+            [](const NumberedCell& a, const NumberedCell& b) { return a.number < b.number; });
+  announcer->say(Narration::answer(numbered));
+}
+
+void MAIN_FORM::tellLevel() {
+  if (Announcer::listening()) announcer->say(Narration::levelChosen(state.Level, theGame.Question_Length()));
+}
+
+void MAIN_FORM::tellMode() {
+  if (Announcer::listening()) announcer->say(Play_Mode == 1 ? Narration::analysisMode() : Narration::gameMode());
+}
+
+void MAIN_FORM::tellPadCleared() {
+  if (Announcer::listening()) announcer->say(Narration::padCleared());
+}
+
+void MAIN_FORM::tellTimeUp() {
+  if (Announcer::listening()) announcer->say(Narration::timeUp());
+}
+
+void MAIN_FORM::tellAnalysed() {
+  // With no answer the message box, an alert, says so itself.
+  const solver::Solver& results = kaiseki.results();
+  if (!Announcer::listening() || results.Answer_Last < 0) return;
+  announcer->say(Narration::analysed(results.Answer_Best(), results.Answer_Total(), numberedCells()));
+}
+
+void MAIN_FORM::tellStepped(const SpeechBefore& before) {
+  const solver::Solver& results = kaiseki.results();
+  if (!Announcer::listening() || results.Answer_Now == before.answerNow) return;
+  announcer->say(Narration::answerShown(results.Answer_Now + 1, results.Answer_Total(), numberedCells()));
+}
+
+void MAIN_FORM::tellBoard() {
+  if (!Announcer::listening()) return;
+  std::vector<bool> red(game::kCells);
+  std::vector<int> numbers(game::kCells);
+  for (int i = 0; i < game::kCells; ++i) {
+    red[static_cast<std::size_t>(i)] = theGame.board[i] == game::Red;
+    numbers[static_cast<std::size_t>(i)] = shownNumber(i);
+  }
+  announcer->say(Narration::board(red, numbers));
+}
+
+void MAIN_FORM::tellStatus() {
+  if (!Announcer::listening()) return;
+  if (Play_Mode == 0) {
+    announcer->say(Narration::gameStatus(state.Level, theGame.Question_Length(),
+                                         theGame.Undo_Count + (theGame.Hundredth_Move ? 1 : 0), theGame.Game_Time,
+                                         redCount(theGame.board)));
+    return;
+  }
+  const solver::Solver& results = kaiseki.results();
+  // The captions say whether an analysis is on show: Clear pad empties them.
+  if (board->control(ids.lblCounter).caption.isEmpty()) {
+    announcer->say(Narration::noAnalysisStatus());
+  } else if (results.Answer_Last < 0) {
+    announcer->say(Narration::noAnswerStatus());
+  } else {
+    announcer->say(Narration::analysisStatus(results.Answer_Now + 1, results.Answer_Total(),
+                                             results.Answer_Count[results.Answer_Now]));
+  }
+}
+
+}  // namespace ui

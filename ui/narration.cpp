@@ -1,0 +1,121 @@
+#include "ui/narration.h"
+
+#include <QLocale>
+
+#include "game/board.h"
+#include "game/levels.h"
+#include "game/texts.h"
+
+namespace ui {
+
+// The level's name as the menu shows it, without its presses and access key.
+QString Narration::levelName(int level) {
+  return QCoreApplication::translate(game::kTextContext, game::levelInfo(level).menuCaption)
+      .section(u'(', 0, 0)
+      .trimmed();
+}
+
+QString Narration::cell(int i) { return tr("row %1 column %2").arg(i / game::kColumns + 1).arg(i % game::kColumns + 1); }
+
+QString Narration::colour(bool red) { return red ? tr("red") : tr("blue"); }
+
+// A list in the words of the player's language: "a, b and c".
+QString Narration::cells(const std::vector<int>& cells) {
+  QStringList named;
+  for (int i : cells) named << cell(i);
+  return QLocale().createSeparatedList(named);
+}
+
+QString Narration::started(int level, int par, int redCells) {
+  return tr("New puzzle, %1, par %2. Red cells: %3.").arg(levelName(level)).arg(par).arg(redCells);
+}
+
+QString Narration::retried(int level, int par, int redCells) {
+  return tr("The same puzzle again, %1, par %2. Red cells: %3.").arg(levelName(level)).arg(par).arg(redCells);
+}
+
+QString Narration::pressed(bool red, int flipped, int redCells, int moves, bool overPar, int par) {
+  if (overPar) {
+    return tr("%1. Flipped %2, red cells %3. Move %4: over the par of %5.")
+        .arg(colour(red)).arg(flipped).arg(redCells).arg(moves).arg(par);
+  }
+  return tr("%1. Flipped %2, red cells %3. Move %4.").arg(colour(red)).arg(flipped).arg(redCells).arg(moves);
+}
+
+QString Narration::hundredthMove(bool red, int flipped, int redCells) {
+  return tr("%1. Flipped %2, red cells %3. That was the 100th move: the game is over.")
+      .arg(colour(red)).arg(flipped).arg(redCells);
+}
+
+QString Narration::cleared(int moves, int seconds, bool withinPar) {
+  return withinPar ? tr("Cleared in %1 moves and %2 seconds, within par.").arg(moves).arg(seconds)
+                   : tr("Cleared in %1 moves and %2 seconds, over par.").arg(moves).arg(seconds);
+}
+
+QString Narration::undone(int i, int moves) { return tr("Took back %1. Moves: %2.").arg(cell(i)).arg(moves); }
+
+QString Narration::answer(const std::vector<NumberedCell>& numbered) {
+  QStringList items;
+  for (const NumberedCell& n : numbered) items << tr("%1 on %2").arg(n.number).arg(cell(n.cell));
+  return tr("Answer: %1.").arg(QLocale().createSeparatedList(items));
+}
+
+QString Narration::levelChosen(int level, int par) {
+  return tr("Level %1, par %2. Start makes a new puzzle.").arg(levelName(level)).arg(par);
+}
+
+QString Narration::timeUp() { return tr("999 seconds: the game is over."); }
+
+QString Narration::analysisMode() { return tr("Analysis mode: paint the pad, then Enter finds every way to clear it."); }
+
+QString Narration::gameMode() { return tr("Game mode."); }
+
+QString Narration::flipped(int i, bool red, int redCells) {
+  return tr("%1 %2. Red cells %3.").arg(cell(i), colour(red)).arg(redCells);
+}
+
+QString Narration::crossed(int i, int flipped, int redCells) {
+  return tr("Cross on %1: flipped %2, red cells %3.").arg(cell(i)).arg(flipped).arg(redCells);
+}
+
+QString Narration::analysed(int fewestPresses, int answers, const std::vector<int>& firstAnswer) {
+  if (firstAnswer.empty())
+    return tr("Fewest presses %1, answers %2. The first presses nothing.").arg(fewestPresses).arg(answers);
+  return tr("Fewest presses %1, answers %2. The first: %3.").arg(fewestPresses).arg(answers).arg(cells(firstAnswer));
+}
+
+QString Narration::answerShown(int k, int answers, const std::vector<int>& pressed) {
+  const int presses = static_cast<int>(pressed.size());
+  if (pressed.empty()) return tr("Answer %1 of %2, no presses.").arg(k).arg(answers);
+  return tr("Answer %1 of %2, presses %3: %4.").arg(k).arg(answers).arg(presses).arg(cells(pressed));
+}
+
+QString Narration::padCleared() { return tr("The pad is blue."); }
+
+QString Narration::board(const std::vector<bool>& red, const std::vector<int>& numbers) {
+  QStringList rows;
+  for (int r = 0; r < game::kColumns; ++r) {
+    QStringList row;
+    for (int c = 0; c < game::kColumns; ++c) {
+      const auto i = static_cast<std::size_t>(r * game::kColumns + c);
+      row << (numbers[i] > 0 ? tr("%1 %2", "a cell's colour and the number on it").arg(colour(red[i])).arg(numbers[i]) : colour(red[i]));
+    }
+    rows << tr("Row %1: %2.").arg(r + 1).arg(row.join(tr(", ", "between the cells of a row")));
+  }
+  return rows.join(tr(" ", "between the rows"));
+}
+
+QString Narration::gameStatus(int level, int par, int moves, int seconds, int redCells) {
+  return tr("%1, par %2. Moves %3, %4 seconds, red cells %5.")
+      .arg(levelName(level)).arg(par).arg(moves).arg(seconds).arg(redCells);
+}
+
+QString Narration::analysisStatus(int k, int answers, int presses) {
+  return tr("Analysis mode. Answer %1 of %2, presses %3.").arg(k).arg(answers).arg(presses);
+}
+
+QString Narration::noAnalysisStatus() { return tr("Analysis mode, no analysis shown."); }
+
+QString Narration::noAnswerStatus() { return tr("Analysis mode. The pattern has no answer."); }
+
+}  // namespace ui
