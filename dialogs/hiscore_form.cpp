@@ -159,6 +159,14 @@ void HISCORE_FORM::Form_Activate(std::int16_t gameTime, const QString& ledToIt) 
     (readerListens() ? static_cast<QWidget*>(rows[game::recordLevels().front()].time) : okButton)->setFocus();
 }
 
+// The row's time with its noun, in the plural form its language gives that
+// number; untranslated, the noun comes first ("seconds 1"), which reads right
+// for every number.
+QString HISCORE_FORM::secondCount(const Row& row) {
+  //: A count of seconds within a sentence.
+  return tr("seconds %n", nullptr, row.time->text().toInt());
+}
+
 void HISCORE_FORM::describeRows(const QString& ledToIt) {
   const bool listening = readerListens();
   for (const int k : game::recordLevels()) {
@@ -167,13 +175,14 @@ void HISCORE_FORM::describeRows(const QString& ledToIt) {
     if (k == entryRow) {
       row.time->setFocusPolicy(Qt::NoFocus);
       row.time->setAccessibleName(QString());
-      const QString record =
-          tr("New record for %1: %2 seconds. Type your name and press Enter.").arg(level, row.time->text());
+      //: %1 is the level, %2 the count of seconds with its noun.
+      const QString record = tr("New record for %1: %2. Type your name and press Enter.").arg(level, secondCount(row));
       row.nameBox->setAccessibleDescription(
           ledToIt.isEmpty() ? record : tr("%1 %2", "the clear, then the record").arg(ledToIt, record));
     } else {
       row.time->setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
-      row.time->setAccessibleName(tr("%1: %2 seconds, %3").arg(level, row.time->text(), row.name->text()));
+      //: A row of the record table read aloud: the level, the count of seconds with its noun, the name.
+      row.time->setAccessibleName(tr("%1: %2, %3").arg(level, secondCount(row), row.name->text()));
       row.nameBox->setAccessibleDescription(QString());
     }
   }

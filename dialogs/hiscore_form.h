@@ -73,6 +73,7 @@ class HISCORE_FORM : public PlacedDialog {
   void ScoreClear_Click();
   bool isNameBox(const QObject* object) const;
   void describeRows(const QString& ledToIt = {});  // what a screen reader reads of each row
+  static QString secondCount(const Row& row);      // the row's time as a count of seconds
 
   game::AppState& state;
   std::array<Row, game::kLevelSlots> rows{};  // indexed by level; only the levels with a record have a row

@@ -36,14 +36,6 @@
         <translation>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</translation>
     </message>
     <message>
-        <source>Cleared in %1 moves and %2 seconds, within par.</source>
-        <translation>Cleared in %1 moves and %2 seconds, within par.</translation>
-    </message>
-    <message>
-        <source>Cleared in %1 moves and %2 seconds, over par.</source>
-        <translation>Cleared in %1 moves and %2 seconds, over par.</translation>
-    </message>
-    <message>
         <source>Took back %1. Moves: %2.</source>
         <translation>Took back %1. Moves: %2.</translation>
     </message>
@@ -119,10 +111,6 @@
         <translation> </translation>
     </message>
     <message>
-        <source>%1, par %2. Moves %3, %4 seconds, red cells %5.</source>
-        <translation>%1, par %2. Moves %3, %4 seconds, red cells %5.</translation>
-    </message>
-    <message>
         <source>Analysis mode. Answer %1 of %2, presses %3.</source>
         <translation>Analysis mode. Answer %1 of %2, presses %3.</translation>
     </message>
@@ -133,6 +121,37 @@
     <message>
         <source>Analysis mode. The pattern has no answer.</source>
         <translation>Analysis mode. The pattern has no answer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>moves %n</source>
+        <extracomment>A count of moves within a sentence: a number of moves, not the nth move.</extracomment>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds %n</source>
+        <extracomment>A count of seconds within a sentence.</extracomment>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cleared, %1, %2, within par.</source>
+        <extracomment>%1 is the count of moves, %2 the count of seconds, each with its noun.</extracomment>
+        <translation>Cleared in %1 and %2, within par.</translation>
+    </message>
+    <message>
+        <source>Cleared, %1, %2, over par.</source>
+        <extracomment>%1 is the count of moves, %2 the count of seconds, each with its noun.</extracomment>
+        <translation>Cleared in %1 and %2, over par.</translation>
+    </message>
+    <message>
+        <source>%1, par %2. Moves %3, %4, red cells %5.</source>
+        <extracomment>%4 is the count of seconds with its noun.</extracomment>
+        <translation>%1, par %2. Moves %3, %4, red cells %5.</translation>
     </message>
 </context>
 <context>
@@ -183,17 +202,27 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>New record for %1: %2 seconds. Type your name and press Enter.</source>
-        <translation>New record for %1: %2 seconds. Type your name and press Enter.</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>the clear, then the record</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>seconds %n</source>
+        <extracomment>A count of seconds within a sentence.</extracomment>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1: %2 seconds, %3</source>
-        <translation>%1: %2 seconds, %3</translation>
+        <source>New record for %1: %2. Type your name and press Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>New record for %1: %2. Type your name and press Enter.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>%1: %2, %3</translation>
     </message>
 </context>
 <context>

@@ -36,14 +36,6 @@
         <translation>%1。%2マス反転、赤いマス %3。100手目でゲームは終わりです。</translation>
     </message>
     <message>
-        <source>Cleared in %1 moves and %2 seconds, within par.</source>
-        <translation>%1手、%2秒で消しました。規定手数以内です。</translation>
-    </message>
-    <message>
-        <source>Cleared in %1 moves and %2 seconds, over par.</source>
-        <translation>%1手、%2秒で消しました。規定手数を超えています。</translation>
-    </message>
-    <message>
         <source>Took back %1. Moves: %2.</source>
         <translation>%1を取り消しました。手数 %2。</translation>
     </message>
@@ -119,10 +111,6 @@
         <translation> </translation>
     </message>
     <message>
-        <source>%1, par %2. Moves %3, %4 seconds, red cells %5.</source>
-        <translation>%1、規定手数 %2。手数 %3、%4秒、赤いマス %5。</translation>
-    </message>
-    <message>
         <source>Analysis mode. Answer %1 of %2, presses %3.</source>
         <translation>解析モード。%2個中%1番目の回答、%3手。</translation>
     </message>
@@ -133,6 +121,35 @@
     <message>
         <source>Analysis mode. The pattern has no answer.</source>
         <translation>解析モード。この模様に答えはありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>moves %n</source>
+        <extracomment>A count of moves within a sentence: a number of moves, not the nth move.</extracomment>
+        <translation>
+            <numerusform>%n手</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds %n</source>
+        <extracomment>A count of seconds within a sentence.</extracomment>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cleared, %1, %2, within par.</source>
+        <extracomment>%1 is the count of moves, %2 the count of seconds, each with its noun.</extracomment>
+        <translation>%1、%2で消しました。規定手数以内です。</translation>
+    </message>
+    <message>
+        <source>Cleared, %1, %2, over par.</source>
+        <extracomment>%1 is the count of moves, %2 the count of seconds, each with its noun.</extracomment>
+        <translation>%1、%2で消しました。規定手数を超えています。</translation>
+    </message>
+    <message>
+        <source>%1, par %2. Moves %3, %4, red cells %5.</source>
+        <extracomment>%4 is the count of seconds with its noun.</extracomment>
+        <translation>%1、規定手数 %2。手数 %3、%4、赤いマス %5。</translation>
     </message>
 </context>
 <context>
@@ -183,17 +200,26 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>New record for %1: %2 seconds. Type your name and press Enter.</source>
-        <translation>%1の新記録: %2秒。名前を入力して Enter を押してください。</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>the clear, then the record</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>seconds %n</source>
+        <extracomment>A count of seconds within a sentence.</extracomment>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>%1: %2 seconds, %3</source>
-        <translation>%1: %2秒、%3</translation>
+        <source>New record for %1: %2. Type your name and press Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>%1の新記録: %2。名前を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>%1: %2、%3</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,20 @@ QString Narration::cells(const std::vector<int>& cells) {
   return QLocale().createSeparatedList(named);
 }
 
+// One message per counted noun, put into the sentences as an argument, so
+// that each language gives the noun its own forms for each number. The
+// untranslated words put the noun first, "moves 1", which reads right for
+// every number without a plural form.
+QString Narration::moveCount(int n) {
+  //: A count of moves within a sentence: a number of moves, not the nth move.
+  return tr("moves %n", nullptr, n);
+}
+
+QString Narration::secondCount(int n) {
+  //: A count of seconds within a sentence.
+  return tr("seconds %n", nullptr, n);
+}
+
 QString Narration::started(int level, int par, int redCells) {
   return tr("New puzzle, %1, par %2. Red cells: %3.").arg(levelName(level)).arg(par).arg(redCells);
 }
@@ -48,8 +62,12 @@ QString Narration::hundredthMove(bool red, int flipped, int redCells) {
 }
 
 QString Narration::cleared(int moves, int seconds, bool withinPar) {
-  return withinPar ? tr("Cleared in %1 moves and %2 seconds, within par.").arg(moves).arg(seconds)
-                   : tr("Cleared in %1 moves and %2 seconds, over par.").arg(moves).arg(seconds);
+  if (withinPar) {
+    //: %1 is the count of moves, %2 the count of seconds, each with its noun.
+    return tr("Cleared, %1, %2, within par.").arg(moveCount(moves), secondCount(seconds));
+  }
+  //: %1 is the count of moves, %2 the count of seconds, each with its noun.
+  return tr("Cleared, %1, %2, over par.").arg(moveCount(moves), secondCount(seconds));
 }
 
 QString Narration::undone(int i, int moves) { return tr("Took back %1. Moves: %2.").arg(cell(i)).arg(moves); }
@@ -106,8 +124,9 @@ QString Narration::board(const std::vector<bool>& red, const std::vector<int>& n
 }
 
 QString Narration::gameStatus(int level, int par, int moves, int seconds, int redCells) {
-  return tr("%1, par %2. Moves %3, %4 seconds, red cells %5.")
-      .arg(levelName(level)).arg(par).arg(moves).arg(seconds).arg(redCells);
+  //: %4 is the count of seconds with its noun.
+  return tr("%1, par %2. Moves %3, %4, red cells %5.")
+      .arg(levelName(level)).arg(par).arg(moves).arg(secondCount(seconds)).arg(redCells);
 }
 
 QString Narration::analysisStatus(int k, int answers, int presses) {

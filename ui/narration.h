@@ -53,6 +53,9 @@ class Narration {
 
  private:
   static QString cells(const std::vector<int>& cells);  // "row 1 column 1, row 3 column 3"
+  // A number with its noun, in the plural form its language gives that number.
+  static QString moveCount(int n);
+  static QString secondCount(int n);
 };
 
 }  // namespace ui

@@ -69,16 +69,16 @@ TEST_F(HiScoreTest, AScreenReaderHearsTheRecordAndReadsTheRowsByFocus) {
   state.Entry_Level = 3;
   whileShown(dialog, [&] {
     EXPECT_EQ(dialog.ScoreName(3).accessibleDescription(),
-              "Cleared in 7 moves and 57 seconds, within par. New record for 中級: 57 seconds. "
+              "Cleared, moves 7, seconds 57, within par. New record for 中級: seconds 57. "
               "Type your name and press Enter.");
     for (int k : {2, 4}) EXPECT_EQ(dialog.ScoreData(k).focusPolicy(), Qt::NoFocus) << "no reader, no focus";
     dialog.close();
-  }, [&] { dialog.Show_Modal(57, "Cleared in 7 moves and 57 seconds, within par."); });
+  }, [&] { dialog.Show_Modal(57, "Cleared, moves 7, seconds 57, within par."); });
 
   dialog.setScreenReaderCheck([] { return true; });
   state.Entry_Level = 0;
   whileShown(dialog, [&] {
-    const char* rows[] = {"初級: 40 seconds, Ann", "中級: 80 seconds, Bob", "上級: 120 seconds, Cy"};
+    const char* rows[] = {"初級: seconds 40, Ann", "中級: seconds 80, Bob", "上級: seconds 120, Cy"};
     EXPECT_EQ(focused(dialog), &dialog.ScoreData(2));
     for (int k = 2; k <= 4; ++k) {
       EXPECT_EQ(focused(dialog)->accessibleName(), QString::fromUtf8(rows[k - 2]));
@@ -86,7 +86,7 @@ TEST_F(HiScoreTest, AScreenReaderHearsTheRecordAndReadsTheRowsByFocus) {
     }
     EXPECT_EQ(focused(dialog), &dialog.HiscoreOK_Command());
     QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
-    EXPECT_EQ(dialog.ScoreData(3).accessibleName(), QString::fromUtf8("中級: 999 seconds, 名前無し"));
+    EXPECT_EQ(dialog.ScoreData(3).accessibleName(), QString::fromUtf8("中級: seconds 999, 名前無し"));
     QTest::keyClick(&dialog.ScoreData(2), Qt::Key_Return);  // Enter from a row is OK
   }, [&] { dialog.Show_Modal(0); });
   EXPECT_FALSE(dialog.isVisible());

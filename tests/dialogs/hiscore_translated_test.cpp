@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "dialog_fixture.h"
 #include "dialogs/dialog_support.h"
@@ -48,6 +49,44 @@ TEST_F(RecordTableFit, LevelCaptionsAndTheEmptyNameFitTheirControls) {
       }
       dialog.HiscoreOK_Command().click();
     }, [&] { dialog.Show_Modal(0); });
+  }
+}
+
+// What a screen reader reads of a record says its seconds in the form their
+// number takes: untranslated the noun comes first ("seconds 1") and needs
+// none, English has "1 second" and "0, 2 or 25 seconds". The new record's
+// row and another row are read, each with the count.
+class RecordSeconds : public DialogTest {};
+
+TEST_F(RecordSeconds, EachCountTakesTheFormOfItsNumber) {
+  struct Case {
+    Language language;
+    std::int16_t seconds;
+    const char* newRecord;  // the open row's description, for 初級
+    const char* otherRow;   // the 中級 row, held by Bob in as many seconds
+  };
+  const Case cases[] = {
+      {Language::Source, 0, "New record for 初級: seconds 0. Type your name and press Enter.", "中級: seconds 0, Bob"},
+      {Language::Source, 1, "New record for 初級: seconds 1. Type your name and press Enter.", "中級: seconds 1, Bob"},
+      {Language::Source, 25, "New record for 初級: seconds 25. Type your name and press Enter.", "中級: seconds 25, Bob"},
+      {Language::English, 0, "New record for Easy: 0 seconds. Type your name and press Enter.", "Mid: 0 seconds, Bob"},
+      {Language::English, 1, "New record for Easy: 1 second. Type your name and press Enter.", "Mid: 1 second, Bob"},
+      {Language::English, 2, "New record for Easy: 2 seconds. Type your name and press Enter.", "Mid: 2 seconds, Bob"},
+      {Language::English, 25, "New record for Easy: 25 seconds. Type your name and press Enter.", "Mid: 25 seconds, Bob"},
+      {Language::Japanese, 1, "初級の新記録: 1秒。名前を入力して Enter を押してください。", "中級: 1秒、Bob"},
+  };
+  state.HiScore_Name = {"", "", game::kEmptyName, "Bob", game::kEmptyName};
+  state.Entry_Level = 2;
+  for (const Case& c : cases) {
+    const InstalledTranslation installed(c.language);
+    SCOPED_TRACE(std::string(languageName(c.language)) + ", seconds " + std::to_string(c.seconds));
+    state.HiScore_Data = {0, 0, game::kEmptyScore, c.seconds, game::kEmptyScore};
+    dialogs::HISCORE_FORM dialog(state, *settings, &owner);
+    whileShown(dialog, [&] {
+      EXPECT_EQ(dialog.ScoreName(2).accessibleDescription(), QString::fromUtf8(c.newRecord));
+      EXPECT_EQ(dialog.ScoreData(3).accessibleName(), QString::fromUtf8(c.otherRow));
+      dialog.close();
+    }, [&] { dialog.Show_Modal(c.seconds); });
   }
 }
 

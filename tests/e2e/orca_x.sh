@@ -147,7 +147,7 @@ for cell in "${cells[@]}"; do
   hear "notification (red|blue)\. Flipped [345], red cells [0-9]+\. Move $moves\." "press $moves"
 done
 # The record dialog that opens at once tells the clear with the record.
-hear "Cleared in ${#cells[@]} moves and [0-9]+ seconds, within par\. New record for 初級: [0-9]+ seconds\. Type your name" \
+hear "Cleared, moves ${#cells[@]}, seconds [0-9]+, within par\. New record for 初級: seconds [0-9]+\. Type your name" \
   "the clear and the record"
 set_mark
 xdotool type --delay 60 "Ear"

@@ -10,6 +10,7 @@
 #include "main_form_fixture.h"
 #include "tests/support/translation_fixture.h"
 #include "ui/announcer.h"
+#include "ui/narration.h"
 #include "ui/surface_accessible.h"
 
 namespace ui::testing {
@@ -93,7 +94,7 @@ TEST_F(SpokenStepsTest, AGameIsHeardStepByStep) {
   form->Undo_MENU->trigger();
   EXPECT_EQ(said(), "Took back row 2 column 2. Moves: 1.");
   key(Qt::Key_F4);
-  EXPECT_EQ(said(), "練習, par 3. Moves 1, " + std::to_string(form->game().Game_Time) + " seconds, red cells 10.");
+  EXPECT_EQ(said(), "練習, par 3. Moves 1, seconds " + std::to_string(form->game().Game_Time) + ", red cells 10.");
 
   form->Answer_Menu->trigger();
   EXPECT_EQ(said(), "Answer: 1 on row 2 column 2, 2 on row 3 column 3, 3 on row 4 column 4.");
@@ -109,7 +110,7 @@ TEST_F(SpokenStepsTest, AGameIsHeardStepByStep) {
   press(Qt::LeftButton, surface().pixelRect(surface().find("IMG_B_ON", 18)).center());
   EXPECT_EQ(said(), "blue. Flipped 5, red cells 0. Move 3.");
   release(Qt::LeftButton, surface().pixelRect(surface().find("IMG_B_ON", 18)).center());
-  EXPECT_EQ(said(), "Cleared in 3 moves and 37 seconds, within par.");
+  EXPECT_EQ(said(), "Cleared, moves 3, seconds 37, within par.");
 
   form->Level_Menu[2]->trigger();
   EXPECT_EQ(said(), "Level 初級, par 6. Start makes a new puzzle.");
@@ -131,7 +132,7 @@ TEST_F(SpokenStepsTest, PassingTheParIsSaidOnceAndTheClearSaysOverPar) {
   press(Qt::LeftButton, at);
   EXPECT_EQ(said(), "blue. Flipped 5, red cells 0. Move 5.");
   release(Qt::LeftButton, at);
-  EXPECT_EQ(said(), "Cleared in 5 moves and 5 seconds, over par.");
+  EXPECT_EQ(said(), "Cleared, moves 5, seconds 5, over par.");
   form->Undo_MENU->trigger();
   EXPECT_EQ(said(), "Took back row 4 column 4. Moves: 4.");
 }
@@ -211,6 +212,49 @@ TEST_F(SpokenStepsTest, TheWordsAreInThePlayersLanguage) {
     pressCell(12);
     EXPECT_EQ(said(), c.pressed);
     form.reset();
+  }
+}
+
+// A count says its noun in the form its number takes. Untranslated, the noun
+// comes first and needs none ("moves 1"); English has "1 move" and "0, 2 or
+// 25 moves"; Japanese has one form. Moves and seconds differ in each case, so
+// that one count put in the other's place shows.
+TEST(CountedWordsTest, EachCountTakesTheFormOfItsNumber) {
+  struct Case {
+    app::Language language;
+    int moves;
+    int seconds;
+    bool withinPar;
+    const char* cleared;
+    const char* status;  // level 1, par 3, red cells 4
+  };
+  using app::Language;
+  const Case cases[] = {
+      {Language::Source, 1, 0, true, "Cleared, moves 1, seconds 0, within par.",
+       "練習, par 3. Moves 1, seconds 0, red cells 4."},
+      {Language::Source, 0, 1, true, "Cleared, moves 0, seconds 1, within par.",
+       "練習, par 3. Moves 0, seconds 1, red cells 4."},
+      {Language::Source, 25, 2, false, "Cleared, moves 25, seconds 2, over par.",
+       "練習, par 3. Moves 25, seconds 2, red cells 4."},
+      {Language::English, 1, 0, true, "Cleared in 1 move and 0 seconds, within par.",
+       "Practice, par 3. Moves 1, 0 seconds, red cells 4."},
+      {Language::English, 0, 1, true, "Cleared in 0 moves and 1 second, within par.",
+       "Practice, par 3. Moves 0, 1 second, red cells 4."},
+      {Language::English, 2, 25, false, "Cleared in 2 moves and 25 seconds, over par.",
+       "Practice, par 3. Moves 2, 25 seconds, red cells 4."},
+      {Language::English, 25, 2, false, "Cleared in 25 moves and 2 seconds, over par.",
+       "Practice, par 3. Moves 25, 2 seconds, red cells 4."},
+      {Language::Japanese, 1, 25, true, "1手、25秒で消しました。規定手数以内です。",
+       "練習、規定手数 3。手数 1、25秒、赤いマス 4。"},
+      {Language::Japanese, 2, 1, false, "2手、1秒で消しました。規定手数を超えています。",
+       "練習、規定手数 3。手数 2、1秒、赤いマス 4。"},
+  };
+  for (const Case& c : cases) {
+    const app::testing::InstalledTranslation installed(c.language);
+    SCOPED_TRACE(std::string(app::testing::languageName(c.language)) + ", moves " + std::to_string(c.moves) +
+                 ", seconds " + std::to_string(c.seconds));
+    EXPECT_EQ(Narration::cleared(c.moves, c.seconds, c.withinPar), QString::fromUtf8(c.cleared));
+    EXPECT_EQ(Narration::gameStatus(1, 3, c.moves, c.seconds, 4), QString::fromUtf8(c.status));
   }
 }
 
