@@ -207,9 +207,11 @@ void Surface::setControlVisible(int id, bool visible) {
 
 void Surface::repaintLater(QRect place) {
   // A cell shown in another picture hides one and shows the other at the
-  // same place: the second would only add the same rectangle again.
-  if (place == lastRepaint) return;
-  lastRepaint = place;
+  // same place, and a game press shows the pressed cell again on its
+  // release: asking Qt for a rectangle it already holds costs as much as
+  // the first time and adds nothing.
+  if (std::find(askedRepaints.begin(), askedRepaints.end(), place) != askedRepaints.end()) return;
+  askedRepaints.push_back(place);
   update(place);
 }
 
@@ -258,7 +260,7 @@ void Surface::fitCaption(Control& label) {
 int Surface::controlAt(QPoint pixel) const {
   for (auto id = drawingOrder.rbegin(); id != drawingOrder.rend(); ++id) {
     const Control& c = controls[*id];
-    if (c.kind == ControlKind::Picture && c.visible && c.enabled && pixelRect(*id).contains(pixel))
+    if (c.kind == ControlKind::Picture && c.visible && c.enabled && within(pixel, pixelRect(*id)))
       return *id;
   }
   return kNone;
@@ -283,7 +285,7 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-  lastRepaint = QRect();
+  askedRepaints.clear();
   const QRegion& region = event->region();
   inPaint.clear();
   for (int id : drawingOrder) {
@@ -342,42 +344,39 @@ void Surface::paintPart(QPainter& painter, QRect r) {
 
 bool Surface::coveredByOpaque(QRect r) const {
   // The edges of the opaque pictures over r cut it into blocks that lie each
-  // wholly inside or wholly outside every one of them; r is covered when
-  // every block is inside one. A paint reaches only a few pictures.
+  // wholly inside or wholly outside every one of them; r is covered when the
+  // top left corner of every block lies in one. Those corners are where the
+  // left and top edges inside r cross, in any order, so nothing is sorted. A
+  // paint reaches only a few pictures.
   constexpr std::size_t kMost = 16;
   std::array<QRect, kMost> over;
-  std::array<int, 2 * kMost + 2> xs, ys;
-  std::size_t n = 0;
-  xs[0] = r.left();
-  xs[1] = r.right() + 1;
-  ys[0] = r.top();
-  ys[1] = r.bottom() + 1;
+  std::array<int, 2 * kMost + 1> xs, ys;
+  std::size_t n = 0, nx = 0, ny = 0;
+  const auto addEdge = [](auto& edges, std::size_t& count, int edge) {
+    if (std::find(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(count), edge) ==
+        edges.begin() + static_cast<std::ptrdiff_t>(count))
+      edges[count++] = edge;
+  };
+  addEdge(xs, nx, r.left());
+  addEdge(ys, ny, r.top());
   for (int id : inPaint) {
     const Place& p = places[id];
     if (!p.opaque || !overlap(p.pixels, r)) continue;
     const QRect part = common(p.pixels, r);
     if (part == r) return true;
     if (n == kMost) return false;
-    over[n] = part;
-    xs[2 * n + 2] = part.left();
-    xs[2 * n + 3] = part.right() + 1;
-    ys[2 * n + 2] = part.top();
-    ys[2 * n + 3] = part.bottom() + 1;
-    ++n;
+    over[n++] = part;
+    addEdge(xs, nx, part.left());
+    if (part.right() < r.right()) addEdge(xs, nx, part.right() + 1);
+    addEdge(ys, ny, part.top());
+    if (part.bottom() < r.bottom()) addEdge(ys, ny, part.bottom() + 1);
   }
   if (n == 0) return false;
-  const auto xEnd = xs.begin() + static_cast<std::ptrdiff_t>(2 * n + 2);
-  const auto yEnd = ys.begin() + static_cast<std::ptrdiff_t>(2 * n + 2);
-  std::sort(xs.begin(), xEnd);
-  std::sort(ys.begin(), yEnd);
-  for (auto y = ys.begin(); y + 1 != yEnd; ++y) {
-    if (*y == *(y + 1)) continue;
-    for (auto x = xs.begin(); x + 1 != xEnd; ++x) {
-      if (*x == *(x + 1)) continue;
-      const QPoint corner(*x, *y);
-      if (std::none_of(over.begin(), over.begin() + static_cast<std::ptrdiff_t>(n),
-                       [corner](const QRect& o) { return within(corner, o); }))
-        return false;
+  const auto overEnd = over.begin() + static_cast<std::ptrdiff_t>(n);
+  for (std::size_t y = 0; y < ny; ++y) {
+    for (std::size_t x = 0; x < nx; ++x) {
+      const QPoint corner(xs[x], ys[y]);
+      if (std::none_of(over.begin(), overEnd, [corner](const QRect& o) { return within(corner, o); })) return false;
     }
   }
   return true;

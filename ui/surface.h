@@ -154,7 +154,7 @@ class Surface : public QWidget {
   std::map<CaptionKey, CaptionText> captionTexts;
   std::map<std::pair<QString, QFont>, QSize> fittedSizes;  // in twips, by caption and font
   std::vector<std::pair<int, QString>> captionsToPrepare;
-  QRect lastRepaint;  // asked for since the last paint
+  std::vector<QRect> askedRepaints;  // since the last paint
   std::vector<int> inPaint;  // the shown controls a paint reaches, in drawing order
   std::vector<int> drawingOrder;  // ids, lowest rank first
   std::map<std::pair<QString, int>, int> ids;
