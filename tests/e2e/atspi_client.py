@@ -12,18 +12,11 @@ it, learns of the listeners as it comes up."""
 
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-deadline = time.monotonic() + float(sys.argv[1])
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
+from atspi_walk import fail, find, game_window
+import atspi_walk
 
 heard = []
 
@@ -39,46 +32,8 @@ pyatspi.Registry.registerEventListener(hear, "focus:", "object:property-change:a
 open(sys.argv[2], "w").close()
 
 
-def wait_for(what, find):
-    """find() until it gives something, or fail once the time is up."""
-    context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):  # the events heard so far
-            pass
-        try:
-            found = find()
-        except Exception:  # the tree may change under a walk; walk again
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            fail("timed out waiting for %s; heard %s" % (what, heard[-8:]))
-        time.sleep(0.1)
-
-
-def game_window():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None:
-            continue
-        for window in app:
-            if window is not None and window.name == "TAVI for Win32":
-                return window
-    return None
-
-
-def find_panel(node, depth=0):
-    """The surface: the panel named Game, somewhere below the window."""
-    if node.getRoleName() == "panel" and node.name == "Game":
-        return node
-    if depth > 8:
-        return None
-    for child in node:
-        if child is not None:
-            found = find_panel(child, depth + 1)
-            if found:
-                return found
-    return None
+def wait_for(what, find_it):
+    return atspi_walk.wait_for(what, find_it, heard)
 
 
 def children(panel):
@@ -103,7 +58,7 @@ def click(node, action_name):
 
 
 window = wait_for("the game's window", game_window)
-panel = wait_for("the game panel", lambda: find_panel(window))
+panel = wait_for("the game panel", lambda: find(window, "panel", "Game"))
 items = children(panel)
 
 cells = ["Row %d, column %d" % (r, c) for r in range(1, 6) for c in range(1, 6)]

@@ -13,9 +13,9 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-deadline = time.monotonic() + float(sys.argv[1])
+from atspi_walk import fail, find, game_window, wait_for
+
 # A client that listens hears of the game's window as it comes; one that does
 # not may keep the desktop's list of programs from before it came.
 pyatspi.Registry.registerEventListener(lambda event: None, "object:children-changed", "window:")
@@ -38,52 +38,6 @@ EXPECTED = {
         "panel": "ゲーム",
     },
 }[os.environ["LANGUAGE_EXPECTED"]]
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, find):
-    """find() until it gives something, or fail once the time is up."""
-    context = GLib.MainContext.default()
-    while True:
-        while context.iteration(False):
-            pass
-        try:
-            found = find()
-        except Exception:  # the tree may change under a walk; walk again
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            fail("timed out waiting for %s" % what)
-        time.sleep(0.1)
-
-
-def game_window():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None:
-            continue
-        for window in app:
-            if window is not None and window.name == "TAVI for Win32":
-                return window
-    return None
-
-
-def find(node, role, name=None, depth=0):
-    """The first node below node with the role (and the name, when given)."""
-    if node.getRoleName() == role and (name is None or node.name == name):
-        return node
-    if depth > 8:
-        return None
-    for child in node:
-        if child is not None:
-            found = find(child, role, name, depth + 1)
-            if found:
-                return found
-    return None
 
 
 def names(node):

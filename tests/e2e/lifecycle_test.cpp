@@ -35,6 +35,26 @@
 
 namespace {
 
+// Ends the program's event loop with status 1 if it still runs after 20 s, so
+// that a signal that does not end the program fails the test instead of
+// hanging it.
+class HangGuard {
+ public:
+  HangGuard() {
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      hung = true;
+      QCoreApplication::exit(1);
+    });
+    timer.start(20000);
+  }
+
+  bool hung = false;
+
+ private:
+  QTimer timer;
+};
+
 // Records and closes every modal window that comes up, while it lives: a
 // message box by its OK, a dialog by whatever the test asks.
 class ModalWatcher {
@@ -258,21 +278,14 @@ TEST_F(Lifecycle, ASignalWhileTheRecordDialogWaitsKeepsTheRecord) {
       QTest::keyClicks(&hiScore.ScoreName(2), c.typed);
       ::raise(SIGTERM);
     });
-    bool hung = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-      hung = true;
-      QCoreApplication::exit(1);
-    });
-    guard.start(20000);
+    HangGuard guard;
     const int status = app::run(*qApp, [](ui::MAIN_FORM& window) {
       QTimer::singleShot(0, &window, [&window] {
         window.START_MENU->trigger();
         solve(window);
       });
     });
-    ASSERT_FALSE(hung) << "the signal did not end the program";
+    ASSERT_FALSE(guard.hung) << "the signal did not end the program";
     EXPECT_EQ(status, 0);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(stored("Name_2"), QString::fromUtf8(c.stored));
@@ -361,14 +374,7 @@ TEST_F(Lifecycle, ASignalWhileTheLostSaveIsShownEndsTheProgramAndTellsItOnStanda
     ::raise(SIGTERM);
   });
   poll.start(10);
-  bool hung = false;
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    hung = true;
-    QCoreApplication::exit(1);
-  });
-  guard.start(20000);
+  HangGuard guard;
   const int status = app::run(*qApp, [](ui::MAIN_FORM& window) {
     QTimer::singleShot(0, &window, [&window] {
       window.Level_Menu[2]->trigger();
@@ -380,7 +386,7 @@ TEST_F(Lifecycle, ASignalWhileTheLostSaveIsShownEndsTheProgramAndTellsItOnStanda
   ::close(savedStderr);
   ::close(logFile);
 
-  ASSERT_FALSE(hung) << "the signal did not end the program";
+  ASSERT_FALSE(guard.hung) << "the signal did not end the program";
   EXPECT_EQ(status, 0);
   ASSERT_EQ(boxes.size(), 1) << "the box that tells the loss never came";
   QFile told(log);
