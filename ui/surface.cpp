@@ -19,6 +19,32 @@ namespace ui {
 
 namespace {
 
+// QRect's own intersection and containment are calls into the Qt library; a
+// paint asks thousands of them, so these are written out here.
+constexpr bool overlap(const QRect& a, const QRect& b) {
+  return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+         b.top() <= a.bottom();
+}
+
+// The common part of two rectangles that overlap.
+constexpr QRect common(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+               QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+constexpr bool within(const QRect& inner, const QRect& outer) {
+  return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
+         inner.bottom() <= outer.bottom();
+}
+
+constexpr bool within(const QPoint& point, const QRect& r) {
+  return r.left() <= point.x() && point.x() <= r.right() && r.top() <= point.y() && point.y() <= r.bottom();
+}
+
+bool overlap(const QRegion& region, const QRect& r) {
+  return std::any_of(region.begin(), region.end(), [&r](const QRect& part) { return overlap(part, r); });
+}
+
 
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
@@ -102,6 +128,7 @@ void Surface::place(int id) {
   Place& p = places[id];
   p.pixels = pixelsOf(c.twips);
   p.shown = nullptr;  // scaled at the first paint that shows it
+  p.opaque = false;
   if (c.kind == ControlKind::Label) layOutCaption(id);
 }
 
@@ -180,9 +207,11 @@ void Surface::setControlVisible(int id, bool visible) {
 
 void Surface::repaintLater(QRect place) {
   // A cell shown in another picture hides one and shows the other at the
-  // same place: the second would only add the same rectangle again.
-  if (place == lastRepaint) return;
-  lastRepaint = place;
+  // same place, and a game press shows the pressed cell again on its
+  // release: asking Qt for a rectangle it already holds costs as much as
+  // the first time and adds nothing.
+  if (std::find(askedRepaints.begin(), askedRepaints.end(), place) != askedRepaints.end()) return;
+  askedRepaints.push_back(place);
   update(place);
 }
 
@@ -231,7 +260,7 @@ void Surface::fitCaption(Control& label) {
 int Surface::controlAt(QPoint pixel) const {
   for (auto id = drawingOrder.rbegin(); id != drawingOrder.rend(); ++id) {
     const Control& c = controls[*id];
-    if (c.kind == ControlKind::Picture && c.visible && c.enabled && pixelRect(*id).contains(pixel))
+    if (c.kind == ControlKind::Picture && c.visible && c.enabled && within(pixel, pixelRect(*id)))
       return *id;
   }
   return kNone;
@@ -256,34 +285,48 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
-  lastRepaint = QRect();
+  askedRepaints.clear();
   const QRegion& region = event->region();
   inPaint.clear();
   for (int id : drawingOrder) {
     const Control& c = controls[id];
     Place& p = places[id];
-    if (!c.visible || !region.intersects(p.pixels)) continue;
-    if (c.picture && !p.shown) p.shown = &scaled(*c.picture, p.pixels.size());
+    if (!c.visible || !overlap(region, p.pixels)) continue;
+    if (c.picture && !p.shown) {
+      p.shown = &scaled(*c.picture, p.pixels.size());
+      p.opaque = p.shown->format() == QImage::Format_RGB32;
+    }
     inPaint.push_back(id);
   }
   QPainter painter(this);
-  // The background only where no opaque picture will cover it.
+  // A region of several rectangles (a cross, the counter's digit) clips each
+  // picture span by span; clipped to one of its rectangles at a time, the
+  // painter copies the pictures row by row instead. The rectangles do not
+  // overlap, so each pixel is still drawn once, in the drawing order.
+  const bool several = region.rectCount() > 1;
   for (const QRect& r : region) {
-    if (!coveredByOpaque(r)) painter.fillRect(r, palette().window());
+    if (several) painter.setClipRect(r);
+    paintPart(painter, r);
   }
+}
+
+void Surface::paintPart(QPainter& painter, QRect r) {
+  // The background only where no opaque picture will cover it.
+  if (!coveredByOpaque(r)) painter.fillRect(r, palette().window());
   for (std::size_t k = 0; k < inPaint.size(); ++k) {
     const int id = inPaint[k];
     const Control& c = controls[id];
     const Place& p = places[id];
     const QRect place = p.pixels;
-    if (hiddenAbove(k, region)) continue;
+    if (!overlap(place, r) || hiddenAbove(k, r)) continue;
     if (c.kind == ControlKind::Picture) {
       if (p.shown) painter.drawImage(place.topLeft(), *p.shown);
       continue;
     }
     painter.setFont(c.font);
     painter.save();
-    painter.setClipRect(place);
+    // Within r: what lies outside it is another rectangle's, drawn in its turn.
+    painter.setClipRect(place & r);
     if (c.colourGroup == QPalette::Disabled) {
       // The engraved disabled look: a light copy one pixel down and right
       // under nearly black text. A style's pale disabled grey alone vanishes on
@@ -301,63 +344,53 @@ void Surface::paintEvent(QPaintEvent* event) {
 
 bool Surface::coveredByOpaque(QRect r) const {
   // The edges of the opaque pictures over r cut it into blocks that lie each
-  // wholly inside or wholly outside every one of them; r is covered when
-  // every block is inside one. A paint reaches only a few pictures.
+  // wholly inside or wholly outside every one of them; r is covered when the
+  // top left corner of every block lies in one. Those corners are where the
+  // left and top edges inside r cross, in any order, so nothing is sorted. A
+  // paint reaches only a few pictures.
   constexpr std::size_t kMost = 16;
   std::array<QRect, kMost> over;
-  std::array<int, 2 * kMost + 2> xs, ys;
-  std::size_t n = 0;
-  xs[0] = r.left();
-  xs[1] = r.right() + 1;
-  ys[0] = r.top();
-  ys[1] = r.bottom() + 1;
+  std::array<int, 2 * kMost + 1> xs, ys;
+  std::size_t n = 0, nx = 0, ny = 0;
+  const auto addEdge = [](auto& edges, std::size_t& count, int edge) {
+    if (std::find(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(count), edge) ==
+        edges.begin() + static_cast<std::ptrdiff_t>(count))
+      edges[count++] = edge;
+  };
+  addEdge(xs, nx, r.left());
+  addEdge(ys, ny, r.top());
   for (int id : inPaint) {
     const Place& p = places[id];
-    if (!p.shown || p.shown->format() != QImage::Format_RGB32) continue;
-    const QRect part = p.pixels & r;
-    if (part.isEmpty()) continue;
+    if (!p.opaque || !overlap(p.pixels, r)) continue;
+    const QRect part = common(p.pixels, r);
     if (part == r) return true;
     if (n == kMost) return false;
-    over[n] = part;
-    xs[2 * n + 2] = part.left();
-    xs[2 * n + 3] = part.right() + 1;
-    ys[2 * n + 2] = part.top();
-    ys[2 * n + 3] = part.bottom() + 1;
-    ++n;
+    over[n++] = part;
+    addEdge(xs, nx, part.left());
+    if (part.right() < r.right()) addEdge(xs, nx, part.right() + 1);
+    addEdge(ys, ny, part.top());
+    if (part.bottom() < r.bottom()) addEdge(ys, ny, part.bottom() + 1);
   }
   if (n == 0) return false;
-  const auto xEnd = xs.begin() + static_cast<std::ptrdiff_t>(2 * n + 2);
-  const auto yEnd = ys.begin() + static_cast<std::ptrdiff_t>(2 * n + 2);
-  std::sort(xs.begin(), xEnd);
-  std::sort(ys.begin(), yEnd);
-  for (auto y = ys.begin(); y + 1 != yEnd; ++y) {
-    if (*y == *(y + 1)) continue;
-    for (auto x = xs.begin(); x + 1 != xEnd; ++x) {
-      if (*x == *(x + 1)) continue;
-      const QPoint corner(*x, *y);
-      if (std::none_of(over.begin(), over.begin() + static_cast<std::ptrdiff_t>(n),
-                       [corner](const QRect& o) { return o.contains(corner); }))
-        return false;
+  const auto overEnd = over.begin() + static_cast<std::ptrdiff_t>(n);
+  for (std::size_t y = 0; y < ny; ++y) {
+    for (std::size_t x = 0; x < nx; ++x) {
+      const QPoint corner(xs[x], ys[y]);
+      if (std::none_of(over.begin(), overEnd, [corner](const QRect& o) { return within(corner, o); })) return false;
     }
   }
   return true;
 }
 
-bool Surface::hiddenAbove(std::size_t k, const QRegion& region) const {
+bool Surface::hiddenAbove(std::size_t k, QRect r) const {
   // Neighbouring cells overlap by a strip: a press repaints the strips of
   // the cells around it, which mostly lie under a picture drawn later.
-  const QRect place = places[inPaint[k]].pixels;
-  for (const QRect& r : region) {
-    const QRect part = place & r;
-    if (part.isEmpty()) continue;
-    bool covered = false;
-    for (std::size_t j = k + 1; j < inPaint.size() && !covered; ++j) {
-      const Place& above = places[inPaint[j]];
-      covered = above.shown && above.shown->format() == QImage::Format_RGB32 && above.pixels.contains(part);
-    }
-    if (!covered) return false;
+  const QRect part = common(places[inPaint[k]].pixels, r);
+  for (std::size_t j = k + 1; j < inPaint.size(); ++j) {
+    const Place& above = places[inPaint[j]];
+    if (above.opaque && within(part, above.pixels)) return true;
   }
-  return true;
+  return false;
 }
 
 void Surface::mousePressEvent(QMouseEvent* event) {

@@ -20,6 +20,7 @@
 
 #include "ui/caption_text.h"
 
+class QPainter;
 class QScreen;
 
 namespace ui {
@@ -117,6 +118,7 @@ class Surface : public QWidget {
   struct Place {
     QRect pixels;
     const QImage* shown = nullptr;  // the picture scaled to pixels' size, once painted
+    bool opaque = false;  // shown has no see-through pixel
     const CaptionText* text = nullptr;  // labels only
   };
   // Caption, font, alignment, size, engraved.
@@ -129,9 +131,11 @@ class Surface : public QWidget {
   void place(int id);
   QRect pixelsOf(const QRect& twips) const;
   void repaintLater(QRect place);
-  // Whether what the region shows of inPaint[k] is covered by an opaque
-  // picture drawn after it.
-  bool hiddenAbove(std::size_t k, const QRegion& region) const;
+  // Paints the part r of the region being repainted.
+  void paintPart(QPainter& painter, QRect r);
+  // Whether what r shows of inPaint[k] is covered by an opaque picture
+  // drawn after it.
+  bool hiddenAbove(std::size_t k, QRect r) const;
   // Whether the opaque pictures of this paint together cover all of r.
   bool coveredByOpaque(QRect r) const;
   void layOutCaption(int id);
@@ -150,7 +154,7 @@ class Surface : public QWidget {
   std::map<CaptionKey, CaptionText> captionTexts;
   std::map<std::pair<QString, QFont>, QSize> fittedSizes;  // in twips, by caption and font
   std::vector<std::pair<int, QString>> captionsToPrepare;
-  QRect lastRepaint;  // asked for since the last paint
+  std::vector<QRect> askedRepaints;  // since the last paint
   std::vector<int> inPaint;  // the shown controls a paint reaches, in drawing order
   std::vector<int> drawingOrder;  // ids, lowest rank first
   std::map<std::pair<QString, int>, int> ids;
