@@ -298,7 +298,7 @@ void Settings::Setting_Delete() {
   // can go too.
   deleted = true;
   QFile::remove(path);
-  removeLeftoverFiles(path);
+  removeLeftoverFiles(path, Leftovers::AlsoEarlierVersions);
   QFile::remove(lockName(path));
   QFile::remove(oldTableLockName(path));
   QDir().rmdir(QFileInfo(path).path());

@@ -126,7 +126,7 @@ bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fau
     *fault = {StoreFault::NotAFile, path};
     return false;
   }
-  QByteArray temporary = encoded(target) + ".XXXXXX";
+  QByteArray temporary = encoded(target) + kNewFileMark + "XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
     *fault = {StoreFault::Unwritable, path, errno};
@@ -149,10 +149,15 @@ bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fau
   return ok;
 }
 
-void removeLeftoverFiles(const QString& path) {
+void removeLeftoverFiles(const QString& path, Leftovers which) {
   const QFileInfo store(path);
+  // Earlier versions of the game saved through the store's name, a dot and
+  // six letters or digits; a file the player named so (TAVI.ini.backup) is
+  // taken along only when the whole store goes.
+  const QString ours = QRegularExpression::escape(QLatin1String(kNewFileMark));
+  const QString mark = which == Leftovers::AlsoEarlierVersions ? QStringLiteral("(%1|\\.)").arg(ours) : ours;
   const QRegularExpression leftover(
-      QRegularExpression::anchoredPattern(QRegularExpression::escape(store.fileName()) + "\\.[A-Za-z0-9]{6}"));
+      QRegularExpression::anchoredPattern(QRegularExpression::escape(store.fileName()) + mark + "[A-Za-z0-9]{6}"));
   const QDir folder = store.dir();
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
     if (leftover.match(name).hasMatch() && QFileInfo(folder.filePath(name)).isFile()) QFile::remove(folder.filePath(name));

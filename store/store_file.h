@@ -24,8 +24,8 @@ struct StoreFault {
 // is not read, so no hand-made giant holds up the start or fills memory.
 constexpr qint64 kLargestStore = 1 << 20;
 
-// The one lock around every read and write of the store by any copy of the
-// game. A lock that is no regular file is never waited for; one that a
+// The one lock around every save of the store (its fresh read and its
+// write) by any copy of the game. A lock that is no regular file is never waited for; one that a
 // live copy holds is waited for up to the bound.
 class StoreLock {
  public:
@@ -49,9 +49,16 @@ std::optional<QByteArray> readStoreFile(const QString& path, StoreFault* fault);
 // left behind.
 bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fault);
 
+// A save writes its new file beside the store, named after it with this
+// mark and six letters or digits, and renames it over the store when done.
+inline constexpr char kNewFileMark[] = ".new-";
+
 // Removes the new files that a copy killed in the middle of a save left
-// beside the store (its name and six letters or digits). Only called with
-// the lock held, when no copy is writing one.
-void removeLeftoverFiles(const QString& path);
+// beside the store. Only called with the lock held, when no copy is writing
+// one. With AlsoEarlierVersions, as the whole store goes, also those of
+// earlier versions of the game (the store's name, a dot and six letters or
+// digits).
+enum class Leftovers { OfThisVersion, AlsoEarlierVersions };
+void removeLeftoverFiles(const QString& path, Leftovers which = Leftovers::OfThisVersion);
 
 }  // namespace store

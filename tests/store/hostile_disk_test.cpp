@@ -245,8 +245,9 @@ TEST_F(HostileDisk, AFileJustWithinTheBoundIsReadAndSaved) {
 }
 
 // A copy killed between writing its new file and renaming it leaves that
-// file behind: the next save clears it away, and UnInstall takes it with
-// the folder.
+// file behind: the next save clears it away, but not a file of the player's
+// that only looks like one an earlier version left; UnInstall takes both
+// with the folder.
 TEST_F(HostileDisk, NewFilesLeftByAKilledSaveAreClearedAway) {
   writeFileText("[TAVI%20Win32]\nLevel=2\n");
   auto leave = [&](const char* name) {
@@ -254,15 +255,17 @@ TEST_F(HostileDisk, NewFilesLeftByAKilledSaveAreClearedAway) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[TAVI%20Win32]\nLev");
   };
-  leave("TAVI.ini.Ab3dE9");
-  leave("TAVI.ini.notes");  // not a name a save gives its new file
+  leave("TAVI.ini.new-Ab3dE9");
+  leave("TAVI.ini.notes");   // not a name a save gives its new file
+  leave("TAVI.ini.backup");  // the player's, though an earlier version's leftovers were named so
   Settings settings(state);
   settings.Setting_Read();
   state.Level = 3;
   settings.Setting_Save();
-  EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"TAVI.ini", "TAVI.ini.notes"}));
+  EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"TAVI.ini", "TAVI.ini.backup", "TAVI.ini.notes"}));
 
-  leave("TAVI.ini.Zz9yY8");
+  leave("TAVI.ini.new-Zz9yY8");
+  leave("TAVI.ini.Qq7xX6");  // an earlier version's
   QFile::remove(storeFolder() + "/TAVI.ini.notes");
   settings.Setting_Delete();
   EXPECT_FALSE(QFileInfo::exists(storeFolder()));
