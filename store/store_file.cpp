@@ -160,7 +160,8 @@ void removeLeftoverFiles(const QString& path, Leftovers which) {
       QRegularExpression::anchoredPattern(QRegularExpression::escape(store.fileName()) + mark + "[A-Za-z0-9]{6}"));
   const QDir folder = store.dir();
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    if (leftover.match(name).hasMatch() && QFileInfo(folder.filePath(name)).isFile()) QFile::remove(folder.filePath(name));
+    const QString file = folder.filePath(name);
+    if (leftover.match(name).hasMatch() && QFileInfo(file).isFile()) QFile::remove(file);
   }
 }
 

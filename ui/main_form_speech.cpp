@@ -121,7 +121,8 @@ void MAIN_FORM::tellLevel() {
 }
 
 void MAIN_FORM::tellMode() {
-  if (Announcer::listening()) announcer->say(Play_Mode == 1 ? Narration::analysisMode() : Narration::gameMode());
+  if (!Announcer::listening()) return;
+  announcer->say(Play_Mode == kAnalysisMode ? Narration::analysisMode() : Narration::gameMode());
 }
 
 void MAIN_FORM::tellPadCleared() {
@@ -158,7 +159,7 @@ void MAIN_FORM::tellBoard() {
 
 void MAIN_FORM::tellStatus() {
   if (!Announcer::listening()) return;
-  if (Play_Mode == 0) {
+  if (Play_Mode == kGameMode) {
     announcer->say(Narration::gameStatus(state.Level, theGame.Question_Length(),
                                          theGame.Undo_Count + (theGame.Hundredth_Move ? 1 : 0), theGame.Game_Time,
                                          redCount(theGame.board)));
