@@ -64,7 +64,7 @@ void putName(QLineEdit& box, const QString& name) {
 
 HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWidget* owner)
     : PlacedDialog(settings, "Hiscore_Left", "Hiscore_Top", owner), state(state), readerListens(&QAccessible::isActive) {
-    // The buttons' row and the margin below it are 600 twips high.
+  // The buttons' row and the margin below it are 600 twips high.
   setUpDialogWindow(*this, tr("Hi Score"), 4425, kButtonsTop + 600);
 
   int top = kFirstRowTop;
