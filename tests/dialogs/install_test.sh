@@ -29,6 +29,8 @@ if [[ -f $desktop ]]; then
   grep -qx 'Name=TAVI' "$desktop" || fail "$id.desktop: Name is not TAVI"
   grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "$id.desktop: wrong Categories"
   grep -qx 'StartupNotify=true' "$desktop" || fail "$id.desktop: no StartupNotify=true"
+  grep -qx 'Keywords=puzzle;flip;board;cells;logic;' "$desktop" ||
+    fail "$id.desktop: wrong Keywords: $(grep '^Keywords=' "$desktop")"
   [[ $(sed -n 's/^Exec=//p' "$desktop") == "$prefix/games/tavi" ]] ||
     fail "$id.desktop does not start $prefix/games/tavi: $(grep '^Exec=' "$desktop")"
   icon=$(sed -n 's/^Icon=//p' "$desktop")

@@ -19,6 +19,7 @@ skip() { echo "reproducible: $*; nothing to compare"; exit 77; }
 if [[ -n ${SOURCE_DATE_EPOCH:-} ]]; then
   epoch=$SOURCE_DATE_EPOCH
 else
+  command -v git >/dev/null || skip "git is not installed (scripts/setup installs it) and SOURCE_DATE_EPOCH is unset"
   epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null) || skip "the sources are not a git checkout and SOURCE_DATE_EPOCH is unset"
 fi
 # File names in the programs' debug information, and so their build ids,
