@@ -62,8 +62,9 @@ class CaptionFit : public MainFormTest {
 // overflow button (») that the bar shows when they do not fit.
 TEST_F(CaptionFit, TheMenuBarHoldsEveryItem) {
   inEveryLanguageAndMode([&](const std::string& where) {
+    // As wide as the window, whatever its items would like.
     QMenuBar& bar = *form->menuBar();
-    bar.adjustSize();
+    ASSERT_EQ(bar.width(), form->width()) << where;
     const QRect inside = bar.rect();
     for (QAction* item : bar.actions()) {
       if (!item->isVisible()) continue;
