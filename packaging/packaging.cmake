@@ -103,5 +103,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, qt6-wayland")
 # Qt's own texts (its message boxes' buttons, a text box's context menu) in
 # the player's language: the program loads them where they are installed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The faces the Russian and Chinese translations name, whose scripts the
+# Mincho face draws a full em wide or in their Japanese forms.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2 | fonts-liberation, fonts-arphic-uming")
 include(CPack)

@@ -155,6 +155,15 @@
     </message>
 </context>
 <context>
+    <name>art::Fonts</name>
+    <message>
+        <source>ＭＳ 明朝</source>
+        <comment>typeface</comment>
+        <extracomment>The program&apos;s typeface: the faces for this language&apos;s script, by preference, separated by commas, as fontconfig names them. &quot;ＭＳ 明朝&quot; keeps the Japanese Mincho faces, which draw Latin letters half an em wide and Cyrillic ones a whole em.</extracomment>
+        <translation>ＭＳ 明朝</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::ABOUT_FORM</name>
     <message>
         <source>About</source>
@@ -266,7 +275,7 @@
     </message>
     <message>
         <source>初級：</source>
-        <translation>Leicht:</translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>中級(9手)(&amp;I)</source>
@@ -274,7 +283,7 @@
     </message>
     <message>
         <source>中級：</source>
-        <translation>Mittel:</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>上級(12手)(&amp;E)</source>
@@ -282,7 +291,7 @@
     </message>
     <message>
         <source>上級：</source>
-        <translation>Schwer:</translation>
+        <translation>Schwer</translation>
     </message>
 </context>
 <context>
