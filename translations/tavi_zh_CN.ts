@@ -153,6 +153,14 @@
     </message>
 </context>
 <context>
+    <name>art::Fonts</name>
+    <message>
+        <source>ＭＳ 明朝</source>
+        <comment>typeface</comment>
+        <translation>AR PL UMing CN,Noto Serif CJK SC,Noto Serif SC</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::ABOUT_FORM</name>
     <message>
         <source>About</source>
