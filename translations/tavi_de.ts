@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
-        <translation>Mindestens %1 Züge, Lösungen: %2. Die erste drückt kein Feld.</translation>
+        <translation>Wenigste Züge: %1, Lösungen: %2. Die erste drückt kein Feld.</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first: %3.</source>
-        <translation>Mindestens %1 Züge, Lösungen: %2. Die erste: %3.</translation>
+        <translation>Wenigste Züge: %1, Lösungen: %2. Die erste: %3.</translation>
     </message>
     <message>
         <source>Answer %1 of %2, no presses.</source>

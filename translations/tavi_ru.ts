@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Cross on %1: flipped %2, red cells %3.</source>
-        <translation>Крест, %1: перевёрнуто: %2, красных клеток: %3.</translation>
+        <translation>Крест: %1. Перевёрнуто: %2, красных клеток: %3.</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
