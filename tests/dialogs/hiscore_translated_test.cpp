@@ -76,6 +76,27 @@ TEST_F(RecordTableFit, TheAboutBoxsLinesAndButtonFit) {
   }
 }
 
+// The name box is named after its row's level: the caption without the
+// colon that ends it, full-width or not, and whole where the language leaves
+// the colon out.
+TEST_F(RecordTableFit, TheNameBoxIsNamedAfterTheWholeLevel) {
+  const struct {
+    const char* language;
+    const char* name;
+  } cases[] = {
+      {"", "Name for 初級"},
+      {"en", "Name for Easy"},
+      {"ja", "初級の名前"},
+      {"de", "Name für Leicht"},
+  };
+  state.Entry_Level = 0;
+  for (const auto& c : cases) {
+    const InstalledTranslation installed(c.language);
+    dialogs::HISCORE_FORM dialog(state, *settings, &owner);
+    EXPECT_EQ(dialog.ScoreName(2).accessibleName(), QString::fromUtf8(c.name)) << languageName(c.language);
+  }
+}
+
 // What a screen reader reads of a record says its seconds in the form their
 // number takes: untranslated the noun comes first ("seconds 1") and needs
 // none, English has "1 second" and "0, 2 or 25 seconds". The new record's
