@@ -1,44 +1,75 @@
 #include "app/translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace app {
 
-Language chooseLanguage(const QString& localeName, const QStringList& uiLanguages) {
-  if (localeName == u"C" || localeName == u"POSIX") return Language::Source;
-  for (const QString& name : uiLanguages) {
-    if (name == u"C" || name == u"POSIX") return Language::Source;
-    switch (QLocale(name).language()) {
-      case QLocale::Japanese: return Language::Japanese;
-      case QLocale::English: return Language::English;
-      default: break;
-    }
-  }
-  return Language::English;
-}
+namespace {
 
-QString translationFile(Language language) {
-  switch (language) {
-    case Language::English: return QStringLiteral(":/i18n/tavi_en.qm");
-    case Language::Japanese: return QStringLiteral(":/i18n/tavi_ja.qm");
-    case Language::Source: break;
-  }
-  return {};
-}
+const QString kTranslations = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("tavi_");
+const QString kSuffix = QStringLiteral(".qm");
 
-Language installTranslation(QCoreApplication& application, const QLocale& system) {
-  const Language language = chooseLanguage(system.name(), system.uiLanguages());
-  const QString file = translationFile(language);
-  if (file.isEmpty()) return language;
+bool isWrittenTexts(const QString& name) { return name == u"C" || name == u"POSIX"; }
+
+// Installs file into the application, which owns it from then on; false
+// when it cannot be read.
+bool install(QCoreApplication& application, const QString& file, const QString& folder = {}) {
   auto* translator = new QTranslator(&application);
+  if (!translator->load(file, folder)) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
+}
+
+}  // namespace
+
+QStringList shippedLanguages() {
+  QStringList codes;
+  for (const QString& file : QDir(kTranslations).entryList({kPrefix + u'*' + kSuffix}, QDir::Files, QDir::Name))
+    codes << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+  return codes;
+}
+
+QString chooseLanguage(const QString& localeName, const QStringList& uiLanguages, const QStringList& shipped) {
+  if (isWrittenTexts(localeName)) return {};
+  for (const QString& name : uiLanguages) {
+    if (isWrittenTexts(name)) return {};
+    // "zh-Hans-CN" is tried as zh_Hans_CN, zh_Hans and zh; "pt-BR" as pt_BR and pt.
+    QString candidate = QString(name).replace(u'-', u'_');
+    for (;;) {
+      if (shipped.contains(candidate)) return candidate;
+      const qsizetype cut = candidate.lastIndexOf(u'_');
+      if (cut < 0) break;
+      candidate.truncate(cut);
+    }
+    // A language named alone stands for its usual region, as QLocale has
+    // it: "zh" for zh_CN, "pt" for pt_BR.
+    if (const QString usual = QLocale(name).name(); shipped.contains(usual)) return usual;
+  }
+  return kEnglish;
+}
+
+QString translationFile(const QString& language) {
+  if (language.isEmpty()) return {};
+  return kTranslations + u'/' + kPrefix + language + kSuffix;
+}
+
+QString installTranslation(QCoreApplication& application, const QLocale& system) {
+  const QString language = chooseLanguage(system.name(), system.uiLanguages());
+  if (language.isEmpty()) return language;
   // Built into the program, so it cannot be missing; were it ever, the
   // written texts would show.
-  if (translator->load(file)) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
-  }
+  install(application, translationFile(language));
+  // Qt's own, for the same language, from the system's translations
+  // (Debian's qt6-translations-l10n); without them Qt's texts stay English.
+  // QTranslator tries qtbase_pt_BR.qm, then qtbase_pt.qm.
+  install(application, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return language;
 }
 

@@ -27,6 +27,15 @@ const int kButtonsTop = kFirstRowTop + kRowPitch * static_cast<int>(game::record
 
 QString levelCaption(int k) { return QCoreApplication::translate(game::kTextContext, game::levelInfo(k).recordCaption); }
 
+// The level as a sentence names it: its caption without the colon that ends
+// it, full-width or not, where the caption has one (a language whose names
+// fill the caption's place leaves it out).
+QString levelName(int k) {
+  QString name = levelCaption(k);
+  if (name.endsWith(u':') || name.endsWith(u'：')) name.chop(1);
+  return name.trimmed();
+}
+
 QLabel* boxedLabel(QWidget& parent, const QRect& place) {
   auto* label = new QLabel(&parent);
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -86,7 +95,7 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->setMaxLength(kNameLength);
     // A screen reader names the box after its row's level, the caption left of it.
     //: The name box of a row of the record table, after the row's level (without its colon).
-    row.nameBox->setAccessibleName(tr("Name for %1").arg(levelCaption(k).chopped(1)));
+    row.nameBox->setAccessibleName(tr("Name for %1").arg(levelName(k)));
     QPalette white = row.nameBox->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
@@ -171,7 +180,7 @@ void HISCORE_FORM::describeRows(const QString& ledToIt) {
   const bool listening = readerListens();
   for (const int k : game::recordLevels()) {
     Row& row = rows[k];
-    const QString level = levelCaption(k).chopped(1);
+    const QString level = levelName(k);
     if (k == entryRow) {
       row.time->setFocusPolicy(Qt::NoFocus);
       row.time->setAccessibleName(QString());

@@ -15,11 +15,13 @@ set(TAVI_MAINTAINER "K.Ramo <tavi@users.noreply.github.com>" CACHE STRING "Name 
 set(TAVI_INSTALL_GAMESDIR games CACHE STRING "Where the game is installed, under the prefix")
 
 install(TARGETS tavi tavi-analyze RUNTIME DESTINATION ${TAVI_INSTALL_GAMESDIR})
-# The program finds the help file as ../share/tavi/TAVI.HLP from its own folder.
-install(FILES ${PROJECT_SOURCE_DIR}/dialogs/help/TAVI.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/tavi)
-# The Japanese help beside it, in the folder its translation names. The
-# translations themselves are built into the program.
-install(FILES ${PROJECT_SOURCE_DIR}/dialogs/help/ja/TAVI.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/tavi/ja)
+# The program finds the help file as ../share/tavi/TAVI.HLP from its own
+# folder, and each language's beside it, in the folder of its code
+# (share/tavi/de/TAVI.HLP). The translations are built into the program.
+foreach(page IN LISTS TAVI_HELP_PAGES)
+  get_filename_component(folder ${page} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/dialogs/help/${page} DESTINATION ${CMAKE_INSTALL_DATADIR}/tavi/${folder})
+endforeach()
 install(FILES ${TAVI_PACKAGING_DIR}/io.github.tavi.tavi.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The menu entry starts the game by its full installed path, which is known
@@ -99,4 +101,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not found by shlibdeps: the Japanese serif face the captions are drawn in.
 # Nor the Wayland platform plugin Qt loads at run time on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, qt6-wayland")
+# Qt's own texts (its message boxes' buttons, a text box's context menu) in
+# the player's language: the program loads them where they are installed.
+# The faces the Russian and Chinese translations name, whose scripts the
+# Mincho face draws a full em wide or in their Japanese forms.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2 | fonts-liberation, fonts-arphic-uming")
 include(CPack)

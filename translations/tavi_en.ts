@@ -155,6 +155,15 @@
     </message>
 </context>
 <context>
+    <name>art::Fonts</name>
+    <message>
+        <source>ＭＳ 明朝</source>
+        <comment>typeface</comment>
+        <extracomment>The program&apos;s typeface: the faces for this language&apos;s script, by preference, separated by commas, as fontconfig names them. &quot;ＭＳ 明朝&quot; keeps the Japanese Mincho faces, which draw Latin letters half an em wide and Cyrillic ones a whole em.</extracomment>
+        <translation>ＭＳ 明朝</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::ABOUT_FORM</name>
     <message>
         <source>About</source>
@@ -186,7 +195,7 @@
     <name>dialogs::HISCORE_FORM</name>
     <message>
         <source>Hi Score</source>
-        <translation>Hi Score</translation>
+        <translation>High Score</translation>
     </message>
     <message>
         <source>Name for %1</source>
@@ -258,11 +267,11 @@
     </message>
     <message>
         <source>練習(3手)(&amp;T)</source>
-        <translation>Practice (3 presses)(&amp;T)</translation>
+        <translation>&amp;Practice (3 presses)</translation>
     </message>
     <message>
         <source>初級(6手)(&amp;B)</source>
-        <translation>Easy (6 presses)(&amp;B)</translation>
+        <translation>&amp;Easy (6 presses)</translation>
     </message>
     <message>
         <source>初級：</source>
@@ -270,7 +279,7 @@
     </message>
     <message>
         <source>中級(9手)(&amp;I)</source>
-        <translation>Mid (9 presses)(&amp;I)</translation>
+        <translation>&amp;Mid (9 presses)</translation>
     </message>
     <message>
         <source>中級：</source>
@@ -278,7 +287,7 @@
     </message>
     <message>
         <source>上級(12手)(&amp;E)</source>
-        <translation>Hard (12 presses)(&amp;E)</translation>
+        <translation>Har&amp;d (12 presses)</translation>
     </message>
     <message>
         <source>上級：</source>
@@ -309,7 +318,7 @@
     <message>
         <source>最低数 %1</source>
         <extracomment>The fewest presses that clear the painted pattern, above the move counter.</extracomment>
-        <translation>Fewest presses %1</translation>
+        <translation>Min. presses %1</translation>
     </message>
     <message>
         <source>回答数 %1</source>
@@ -338,55 +347,55 @@
     </message>
     <message>
         <source>(&amp;G)ame</source>
-        <translation>(&amp;G)ame</translation>
+        <translation>&amp;Game</translation>
     </message>
     <message>
         <source>(&amp;S)tart</source>
-        <translation>(&amp;S)tart</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>(&amp;R)etry</source>
-        <translation>(&amp;R)etry</translation>
+        <translation>&amp;Retry</translation>
     </message>
     <message>
         <source>A(&amp;n)swer</source>
-        <translation>A(&amp;n)swer</translation>
+        <translation>A&amp;nswer</translation>
     </message>
     <message>
         <source>(&amp;G)ameMode</source>
-        <translation>(&amp;G)ameMode</translation>
+        <translation>&amp;Game Mode</translation>
     </message>
     <message>
         <source>(&amp;A)nalyzeMode</source>
-        <translation>(&amp;A)nalyzeMode</translation>
+        <translation>&amp;Analyze Mode</translation>
     </message>
     <message>
         <source>(&amp;H)igh Score</source>
-        <translation>(&amp;H)igh Score</translation>
+        <translation>&amp;High Score</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>About</translation>
+        <translation>A&amp;bout</translation>
     </message>
     <message>
         <source>E(&amp;x)it</source>
-        <translation>E(&amp;x)it</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>UnInstall</source>
-        <translation>UnInstall</translation>
+        <translation>&amp;Uninstall</translation>
     </message>
     <message>
         <source>(&amp;U)ndo</source>
-        <translation>(&amp;U)ndo</translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>(&amp;C)lear</source>
-        <translation>(&amp;C)lear</translation>
+        <translation>&amp;Clear</translation>
     </message>
     <message>
         <source>(&amp;H)elp</source>
-        <translation>(&amp;H)elp</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>TAVI could not save its settings to %1: %2. The records and window places of this run are lost.</source>

@@ -153,6 +153,15 @@
     </message>
 </context>
 <context>
+    <name>art::Fonts</name>
+    <message>
+        <source>ＭＳ 明朝</source>
+        <comment>typeface</comment>
+        <extracomment>The program&apos;s typeface: the faces for this language&apos;s script, by preference, separated by commas, as fontconfig names them. &quot;ＭＳ 明朝&quot; keeps the Japanese Mincho faces, which draw Latin letters half an em wide and Cyrillic ones a whole em.</extracomment>
+        <translation>ＭＳ 明朝</translation>
+    </message>
+</context>
+<context>
     <name>dialogs::ABOUT_FORM</name>
     <message>
         <source>About</source>

@@ -8,9 +8,11 @@
 
 namespace ui {
 
-// The level's name as the menu shows it, without its presses and access key.
+// The level's name as the menu shows it, without its presses and access key
+// (marked inside the word, "&Easy (6 presses)", or after it, "初級(6手)(&B)").
 QString Narration::levelName(int level) {
   return QCoreApplication::translate(game::kTextContext, game::levelInfo(level).menuCaption)
+      .remove(u'&')
       .section(u'(', 0, 0)
       .trimmed();
 }

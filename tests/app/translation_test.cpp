@@ -1,11 +1,16 @@
 // The language chosen from the locale, and what each language makes of the
 // program's texts: the written ones stay as they are in C and Japanese, and
-// read in English everywhere else; what the program added reads in Japanese
-// for a Japanese player.
+// read in English or another shipped language elsewhere; what the program
+// added reads in Japanese for a Japanese player. The languages are the
+// translations built into the program, each with its help page.
 #include "app/translation.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -19,31 +24,49 @@ struct LocaleCase {
   const char* what;
   QString name;
   QStringList uiLanguages;
-  Language expected;
+  const char* expected;  // "" for the written texts
 };
 
 TEST(LanguageChoice, FollowsTheLocaleAndTheUsersOrderOfLanguages) {
+  // A fixed list, so that the rule is tested apart from what is shipped.
+  const QStringList shipped = {"de", "en", "ja", "pt_BR", "zh_CN"};
   const LocaleCase cases[] = {
-      {"LC_ALL=C", "C", {"C"}, Language::Source},
-      {"LC_ALL=POSIX", "POSIX", {"POSIX"}, Language::Source},
-      {"LANGUAGE=ja under C: ignored, as gettext does", "C", {"ja", "ja-Jpan-JP", "ja-JP"}, Language::Source},
-      {"en_US", "en_US", {"en-US", "en-Latn-US", "en"}, Language::English},
-      {"en_GB", "en_GB", {"en-GB", "en"}, Language::English},
-      {"ja_JP", "ja_JP", {"ja-JP", "ja-Jpan-JP", "ja"}, Language::Japanese},
-      {"LANGUAGE=ja over en_US", "ja_JP", {"ja", "ja-Jpan-JP", "ja-JP"}, Language::Japanese},
-      {"German: English", "de_DE", {"de-DE", "de-Latn-DE", "de"}, Language::English},
-      {"Chinese: English", "zh_CN", {"zh-CN", "zh-Hans-CN", "zh"}, Language::English},
-      {"LANGUAGE=fr:ja: the first one there is", "fr_FR", {"fr", "fr-FR", "ja", "ja-JP"}, Language::Japanese},
-      {"LANGUAGE=fr:en:ja", "fr_FR", {"fr", "en", "ja"}, Language::English},
-      {"no languages at all", "", {}, Language::English},
+      {"LC_ALL=C", "C", {"C"}, ""},
+      {"LC_ALL=POSIX", "POSIX", {"POSIX"}, ""},
+      {"LANGUAGE=ja under C: ignored, as gettext does", "C", {"ja", "ja-Jpan-JP", "ja-JP"}, ""},
+      {"C among the languages", "de_DE", {"C", "de"}, ""},
+      {"en_US", "en_US", {"en-US", "en-Latn-US", "en"}, "en"},
+      {"en_GB", "en_GB", {"en-GB", "en"}, "en"},
+      {"ja_JP", "ja_JP", {"ja-JP", "ja-Jpan-JP", "ja"}, "ja"},
+      {"LANGUAGE=ja over en_US", "ja_JP", {"ja", "ja-Jpan-JP", "ja-JP"}, "ja"},
+      {"de_DE", "de_DE", {"de-DE", "de-Latn-DE", "de"}, "de"},
+      {"de_AT: the language alone", "de_AT", {"de-AT", "de-Latn-AT", "de"}, "de"},
+      {"pt_BR", "pt_BR", {"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
+      {"LANGUAGE=pt: its usual region", "pt_PT", {"pt"}, "pt_BR"},
+      {"zh_CN", "zh_CN", {"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN"},
+      {"zh_TW: not the simplified script", "zh_TW", {"zh-TW", "zh-Hant-TW"}, "en"},
+      {"Italian, not shipped: English", "it_IT", {"it-IT", "it-Latn-IT", "it"}, "en"},
+      {"LANGUAGE=it:ja: the first one there is", "it_IT", {"it", "it-IT", "ja", "ja-JP"}, "ja"},
+      {"LANGUAGE=it:en:ja", "it_IT", {"it", "en", "ja"}, "en"},
+      {"no languages at all", "", {}, "en"},
   };
   for (const LocaleCase& c : cases)
-    EXPECT_EQ(chooseLanguage(c.name, c.uiLanguages), c.expected) << c.what;
+    EXPECT_EQ(chooseLanguage(c.name, c.uiLanguages, shipped), QString::fromUtf8(c.expected)) << c.what;
 }
 
-TEST(LanguageChoice, OnlyTheSourceTextsLoadNoFile) {
-  EXPECT_TRUE(translationFile(Language::Source).isEmpty());
-  EXPECT_NE(translationFile(Language::English), translationFile(Language::Japanese));
+// The program knows its languages from the translations built into it: at
+// least English and Japanese, each loadable, and none but the written texts
+// without a file.
+TEST(LanguageChoice, EveryBuiltInTranslationIsAShippedLanguage) {
+  const QStringList shipped = shippedLanguages();
+  EXPECT_TRUE(shipped.contains("en")) << shipped.join(' ').toStdString();
+  EXPECT_TRUE(shipped.contains("ja")) << shipped.join(' ').toStdString();
+  EXPECT_TRUE(translationFile(QString()).isEmpty());
+  for (const QString& language : shipped) {
+    QTranslator translator;
+    EXPECT_TRUE(translator.load(translationFile(language))) << language.toStdString();
+    EXPECT_FALSE(translator.isEmpty()) << language.toStdString();
+  }
 }
 
 TEST(LanguageChoice, InstallingForALocaleChangesTheTextsOnlyOutsideC) {
@@ -51,17 +74,18 @@ TEST(LanguageChoice, InstallingForALocaleChangesTheTextsOnlyOutsideC) {
   const auto level = [] { return QCoreApplication::translate("game", "初級(6手)(&B)"); };
   const struct {
     const char* locale;
-    Language language;
+    const char* language;
     QString cellName;
     QString levelName;
   } cases[] = {
-      {"C", Language::Source, "Row %1, column %2", QString::fromUtf8("初級(6手)(&B)")},
-      {"en_US", Language::English, "Row %1, column %2", "Easy (6 presses)(&B)"},
-      {"ja_JP", Language::Japanese, QString::fromUtf8("%1行%2列"), QString::fromUtf8("初級(6手)(&B)")},
+      {"C", "", "Row %1, column %2", QString::fromUtf8("初級(6手)(&B)")},
+      {"en_US", "en", "Row %1, column %2", "&Easy (6 presses)"},
+      {"ja_JP", "ja", QString::fromUtf8("%1行%2列"), QString::fromUtf8("初級(6手)(&B)")},
   };
   QCoreApplication& application = *QCoreApplication::instance();
   for (const auto& c : cases) {
-    EXPECT_EQ(installTranslation(application, QLocale(QString::fromLatin1(c.locale))), c.language) << c.locale;
+    EXPECT_EQ(installTranslation(application, QLocale(QString::fromLatin1(c.locale))), QString::fromUtf8(c.language))
+        << c.locale;
     EXPECT_EQ(cell(), c.cellName) << c.locale;
     EXPECT_EQ(level(), c.levelName) << c.locale;
     // The application owns what was installed; out again for the next case.
@@ -71,7 +95,24 @@ TEST(LanguageChoice, InstallingForALocaleChangesTheTextsOnlyOutsideC) {
   }
 }
 
-// The written texts, and what an English player reads instead of each.
+// Qt's own texts (a message box's buttons, a text box's context menu) in
+// the player's language, where the system has Qt's translations; English,
+// as Qt writes them, where it has not.
+TEST(LanguageChoice, QtsOwnTextsFollowWhereTheSystemHasThem) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFile::exists(folder + "/qtbase_ja.qm")) GTEST_SKIP() << "no Qt translations in " << folder.toStdString();
+  QCoreApplication& application = *QCoreApplication::instance();
+  const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  ASSERT_EQ(installTranslation(application, QLocale("ja_JP")), "ja");
+  EXPECT_NE(cancel(), "Cancel");
+  for (QTranslator* translator : application.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly))
+    delete translator;
+  EXPECT_EQ(cancel(), "Cancel");
+}
+
+// The written texts, and what an English player reads instead of each: the
+// access key a letter of the word, the levels in plain words, one name for
+// the record table.
 struct WrittenText {
   const char* context;
   const char* source;
@@ -79,34 +120,54 @@ struct WrittenText {
 };
 
 const WrittenText kWrittenTexts[] = {
-    {"game", "練習(3手)(&T)", "Practice (3 presses)(&T)"},
-    {"game", "初級(6手)(&B)", "Easy (6 presses)(&B)"},
-    {"game", "中級(9手)(&I)", "Mid (9 presses)(&I)"},
-    {"game", "上級(12手)(&E)", "Hard (12 presses)(&E)"},
-    {"ui::MAIN_FORM", "最低数 %1", "Fewest presses %1"},
+    {"game", "練習(3手)(&T)", "&Practice (3 presses)"},
+    {"game", "初級(6手)(&B)", "&Easy (6 presses)"},
+    {"game", "中級(9手)(&I)", "&Mid (9 presses)"},
+    {"game", "上級(12手)(&E)", "Har&d (12 presses)"},
+    {"ui::MAIN_FORM", "最低数 %1", "Min. presses %1"},
     {"ui::MAIN_FORM", "回答数 %1", "Answers %1"},
     {"ui::MAIN_FORM", "解答がありませんでした", "No answer was found."},
     {"game", "初級：", "Easy:"},
     {"game", "中級：", "Mid:"},
     {"game", "上級：", "Hard:"},
     {"game", "名前無し", "No name"},
-    {"ui::MAIN_FORM", "(&G)ame", "(&G)ame"},
-    {"ui::MAIN_FORM", "(&A)nalyzeMode", "(&A)nalyzeMode"},
+    {"ui::MAIN_FORM", "(&G)ame", "&Game"},
+    {"ui::MAIN_FORM", "(&S)tart", "&Start"},
+    {"ui::MAIN_FORM", "A(&n)swer", "A&nswer"},
+    {"ui::MAIN_FORM", "(&A)nalyzeMode", "&Analyze Mode"},
+    {"ui::MAIN_FORM", "(&G)ameMode", "&Game Mode"},
+    {"ui::MAIN_FORM", "(&H)igh Score", "&High Score"},
+    {"ui::MAIN_FORM", "UnInstall", "&Uninstall"},
+    {"ui::MAIN_FORM", "(&U)ndo", "&Undo"},
+    {"ui::MAIN_FORM", "(&H)elp", "&Help"},
     {"ui::MAIN_FORM", "Counter", "Counter"},
     {"ui::MAIN_FORM", "TAVI for Win32", "TAVI for Win32"},
-    {"dialogs::HISCORE_FORM", "Hi Score", "Hi Score"},
+    {"dialogs::HISCORE_FORM", "Hi Score", "High Score"},
     {"dialogs::ABOUT_FORM", "by K.Ramo", "by K.Ramo"},
 };
 
 TEST(Translations, WrittenTextsStayInJapaneseAndReadInEnglishElsewhere) {
-  for (const Language language : {Language::Japanese, Language::English}) {
+  for (const QString language : {"ja", "en"}) {
     const InstalledTranslation installed(language);
     for (const WrittenText& text : kWrittenTexts) {
-      const QString expected =
-          QString::fromUtf8(language == Language::Japanese ? text.source : text.english);
+      const QString expected = QString::fromUtf8(language == u"ja" ? text.source : text.english);
       EXPECT_EQ(QCoreApplication::translate(text.context, text.source), expected)
           << languageName(language) << ": " << text.source;
     }
+  }
+}
+
+// Every language that words the record table its own way calls the dialog
+// what its menu item says; the written texts differ ("Hi Score" beside
+// "(&H)igh Score"), and Japanese keeps them.
+TEST(Translations, TheRecordTableHasOneNameInEachLanguage) {
+  for (const QString& language : shippedLanguages()) {
+    const InstalledTranslation installed(language);
+    const QString title = QCoreApplication::translate("dialogs::HISCORE_FORM", "Hi Score");
+    if (title == u"Hi Score") continue;
+    QString item = QCoreApplication::translate("ui::MAIN_FORM", "(&H)igh Score");
+    item.remove(QRegularExpression(QStringLiteral("\\(&.\\)$"))).remove(u'&');
+    EXPECT_EQ(title, item.trimmed()) << languageName(language);
   }
 }
 
@@ -125,42 +186,47 @@ TEST(Translations, WhatTheProgramAddedReadsInJapaneseForAJapanesePlayer) {
       {"dialogs::HISCORE_FORM", "Name for %1", "%1の名前"},
       {"dialogs::HelpViewer", "The help file %1 was not found.", "ヘルプファイル %1 が見つかりませんでした。"},
   };
-  for (const Language language : {Language::Japanese, Language::English}) {
+  for (const QString language : {"ja", "en"}) {
     const InstalledTranslation installed(language);
     for (const auto& text : added) {
-      const QString expected = QString::fromUtf8(language == Language::Japanese ? text.japanese : text.source);
+      const QString expected = QString::fromUtf8(language == u"ja" ? text.japanese : text.source);
       EXPECT_EQ(QCoreApplication::translate(text.context, text.source), expected)
           << languageName(language) << ": " << text.source;
     }
   }
 }
 
-// The help in the language of the texts: the Japanese page in its folder
-// for a Japanese player, the English one for everybody else; each tells
-// what 名前無し is.
+// The help in the language of the texts: each language's own page in the
+// folder of its code, the English one in the data folder itself for the
+// written texts and English; the English and Japanese pages each tell what
+// 名前無し is.
 TEST(Translations, TheHelpIsInTheSameLanguage) {
-  const struct {
-    Language language;
-    const char* folder;  // below the data folder
-    const char* explains;
-  } cases[] = {
-      {Language::Source, "share/tavi/TAVI.HLP", "名前無し means &ldquo;no name&rdquo;"},
-      {Language::English, "share/tavi/TAVI.HLP", "名前無し means &ldquo;no name&rdquo;"},
-      {Language::Japanese, "share/tavi/ja/TAVI.HLP", "名前無しは、まだ誰も記録を作っていない"},
-  };
-  for (const auto& c : cases) {
-    const InstalledTranslation installed(c.language);
+  const QString english = dialogs::findHelpFile(dialogs::kHelpFile);
+  ASSERT_TRUE(english.endsWith("share/tavi/TAVI.HLP")) << english.toStdString();
+  const QString data = QFileInfo(english).path();
+  for (const QString& language : everyLanguage()) {
+    const InstalledTranslation installed(language);
+    const bool own = !language.isEmpty() && language != kEnglish;
     const QString path = dialogs::findHelpFile(dialogs::kHelpFile);
-    EXPECT_TRUE(path.endsWith(QString::fromUtf8(c.folder))) << languageName(c.language) << ": " << path.toStdString();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QString::fromUtf8(c.explains)))
-        << languageName(c.language);
+    EXPECT_EQ(path, own ? data + u'/' + language + "/TAVI.HLP" : english) << languageName(language);
+  }
+  const struct {
+    const char* language;
+    const char* explains;
+  } pages[] = {
+      {"en", "名前無し means &ldquo;no name&rdquo;"},
+      {"ja", "名前無しは、まだ誰も記録を作っていない"},
+  };
+  for (const auto& page : pages) {
+    const InstalledTranslation installed(page.language);
+    QFile file(dialogs::findHelpFile(dialogs::kHelpFile));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QString::fromUtf8(page.explains))) << page.language;
   }
 }
 
-TEST(Translations, AJapanesePlayerWithoutTheJapaneseHelpGetsTheEnglishOne) {
-  const InstalledTranslation installed(Language::Japanese);
+TEST(Translations, APlayerWithoutTheirLanguagesHelpGetsTheEnglishOne) {
+  const InstalledTranslation installed("ja");
   const QStringList folders = dialogs::helpFolders();
   ASSERT_EQ(folders.size(), 2);
   EXPECT_EQ(folders[0], folders[1] + "/ja");

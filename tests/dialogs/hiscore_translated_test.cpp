@@ -1,6 +1,7 @@
-// The record table in another language: its captions still fit their
-// controls (ctest runs this at 96 and 192 dpi, TAVI_TEST_DPI), and the empty
-// record reads in the player's language but is stored under its own name.
+// The dialogs in every language the program ships: their captions and
+// buttons still fit their controls (ctest runs this at 96 and 192 dpi,
+// TAVI_TEST_DPI), and the empty record reads in the player's language but is
+// stored under its own name.
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,24 +16,30 @@
 #include <string>
 
 #include "dialog_fixture.h"
+#include "dialogs/about_form.h"
 #include "dialogs/dialog_support.h"
 #include "dialogs/hiscore_form.h"
 #include "tests/support/translation_fixture.h"
 
 namespace {
 
-using app::Language;
+using app::testing::everyLanguage;
 using app::testing::InstalledTranslation;
 using app::testing::languageName;
 
 class RecordTableFit : public DialogTest {};
 
+// A button's caption fits inside it with the style's margins.
+void expectButtonFits(const QPushButton& button, const std::string& language) {
+  EXPECT_LE(button.sizeHint().width(), button.width()) << language << ": " << button.text().toStdString();
+}
+
 // The level captions size themselves to their text and must stay within the
 // 720 twips the written captions take; the empty record's name must fit
-// inside the frame of its row's name.
-TEST_F(RecordTableFit, LevelCaptionsAndTheEmptyNameFitTheirControls) {
+// inside the frame of its row's name, and the buttons' captions inside them.
+TEST_F(RecordTableFit, LevelCaptionsTheEmptyNameAndTheButtonsFitTheirControls) {
   state.HiScore_Name = {"", "", game::kEmptyName, game::kEmptyName, game::kEmptyName};
-  for (const Language language : {Language::Source, Language::English, Language::Japanese}) {
+  for (const QString& language : everyLanguage()) {
     const InstalledTranslation installed(language);
     dialogs::HISCORE_FORM dialog(state, *settings, &owner);
     state.Entry_Level = 0;
@@ -47,8 +54,46 @@ TEST_F(RecordTableFit, LevelCaptionsAndTheEmptyNameFitTheirControls) {
         EXPECT_LE(QFontMetrics(name.font()).horizontalAdvance(name.text()), name.contentsRect().width())
             << languageName(language) << ": " << name.text().toStdString();
       }
+      expectButtonFits(dialog.ScoreClear_Command(), languageName(language));
+      expectButtonFits(dialog.HiscoreOK_Command(), languageName(language));
       dialog.HiscoreOK_Command().click();
     }, [&] { dialog.Show_Modal(0); });
+  }
+}
+
+// The About box's three lines and its button keep their written places.
+TEST_F(RecordTableFit, TheAboutBoxsLinesAndButtonFit) {
+  for (const QString& language : everyLanguage()) {
+    const InstalledTranslation installed(language);
+    dialogs::ABOUT_FORM about(*settings, &owner);
+    about.ensurePolished();
+    for (const QLabel* line : about.findChildren<QLabel*>()) {
+      if (line->text().isEmpty()) continue;
+      EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->contentsRect().width())
+          << languageName(language) << ": " << line->text().toStdString();
+    }
+    for (const QPushButton* button : about.findChildren<QPushButton*>()) expectButtonFits(*button, languageName(language));
+  }
+}
+
+// The name box is named after its row's level: the caption without the
+// colon that ends it, full-width or not, and whole where the language leaves
+// the colon out.
+TEST_F(RecordTableFit, TheNameBoxIsNamedAfterTheWholeLevel) {
+  const struct {
+    const char* language;
+    const char* name;
+  } cases[] = {
+      {"", "Name for 初級"},
+      {"en", "Name for Easy"},
+      {"ja", "初級の名前"},
+      {"de", "Name für Leicht"},
+  };
+  state.Entry_Level = 0;
+  for (const auto& c : cases) {
+    const InstalledTranslation installed(c.language);
+    dialogs::HISCORE_FORM dialog(state, *settings, &owner);
+    EXPECT_EQ(dialog.ScoreName(2).accessibleName(), QString::fromUtf8(c.name)) << languageName(c.language);
   }
 }
 
@@ -60,26 +105,26 @@ class RecordSeconds : public DialogTest {};
 
 TEST_F(RecordSeconds, EachCountTakesTheFormOfItsNumber) {
   struct Case {
-    Language language;
+    const char* language;
     std::int16_t seconds;
     const char* newRecord;  // the open row's description, for 初級
     const char* otherRow;   // the 中級 row, held by Bob in as many seconds
   };
   const Case cases[] = {
-      {Language::Source, 0, "New record for 初級: seconds 0. Type your name and press Enter.", "中級: seconds 0, Bob"},
-      {Language::Source, 1, "New record for 初級: seconds 1. Type your name and press Enter.", "中級: seconds 1, Bob"},
-      {Language::Source, 25, "New record for 初級: seconds 25. Type your name and press Enter.", "中級: seconds 25, Bob"},
-      {Language::English, 0, "New record for Easy: 0 seconds. Type your name and press Enter.", "Mid: 0 seconds, Bob"},
-      {Language::English, 1, "New record for Easy: 1 second. Type your name and press Enter.", "Mid: 1 second, Bob"},
-      {Language::English, 2, "New record for Easy: 2 seconds. Type your name and press Enter.", "Mid: 2 seconds, Bob"},
-      {Language::English, 25, "New record for Easy: 25 seconds. Type your name and press Enter.", "Mid: 25 seconds, Bob"},
-      {Language::Japanese, 1, "初級の新記録: 1秒。名前を入力して Enter を押してください。", "中級: 1秒、Bob"},
+      {"", 0, "New record for 初級: seconds 0. Type your name and press Enter.", "中級: seconds 0, Bob"},
+      {"", 1, "New record for 初級: seconds 1. Type your name and press Enter.", "中級: seconds 1, Bob"},
+      {"", 25, "New record for 初級: seconds 25. Type your name and press Enter.", "中級: seconds 25, Bob"},
+      {"en", 0, "New record for Easy: 0 seconds. Type your name and press Enter.", "Mid: 0 seconds, Bob"},
+      {"en", 1, "New record for Easy: 1 second. Type your name and press Enter.", "Mid: 1 second, Bob"},
+      {"en", 2, "New record for Easy: 2 seconds. Type your name and press Enter.", "Mid: 2 seconds, Bob"},
+      {"en", 25, "New record for Easy: 25 seconds. Type your name and press Enter.", "Mid: 25 seconds, Bob"},
+      {"ja", 1, "初級の新記録: 1秒。名前を入力して Enter を押してください。", "中級: 1秒、Bob"},
   };
   state.HiScore_Name = {"", "", game::kEmptyName, "Bob", game::kEmptyName};
   state.Entry_Level = 2;
   for (const Case& c : cases) {
     const InstalledTranslation installed(c.language);
-    SCOPED_TRACE(std::string(languageName(c.language)) + ", seconds " + std::to_string(c.seconds));
+    SCOPED_TRACE(languageName(c.language) + ", seconds " + std::to_string(c.seconds));
     state.HiScore_Data = {0, 0, game::kEmptyScore, c.seconds, game::kEmptyScore};
     dialogs::HISCORE_FORM dialog(state, *settings, &owner);
     whileShown(dialog, [&] {
@@ -111,7 +156,7 @@ class EnglishRecordTable : public DialogTest {
     }, [&] { dialog->Show_Modal(time); });
   }
 
-  InstalledTranslation english{Language::English};
+  InstalledTranslation english{app::kEnglish};
   std::unique_ptr<dialogs::HISCORE_FORM> dialog;
 };
 

@@ -1,9 +1,12 @@
 // A translation built into the program, installed for one test and taken
-// out again at its end, as start-up installs it for the whole run.
+// out again at its end, as start-up installs it for the whole run; and the
+// languages a test goes through.
 #pragma once
 
 #include <QCoreApplication>
 #include <QTranslator>
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,7 @@ namespace app::testing {
 
 class InstalledTranslation {
  public:
-  explicit InstalledTranslation(Language language) {
+  explicit InstalledTranslation(const QString& language) {
     const QString file = translationFile(language);
     if (file.isEmpty()) return;
     EXPECT_TRUE(translator.load(file)) << file.toStdString();
@@ -27,13 +30,12 @@ class InstalledTranslation {
   QTranslator translator;
 };
 
-inline const char* languageName(Language language) {
-  switch (language) {
-    case Language::Source: return "source";
-    case Language::English: return "English";
-    case Language::Japanese: return "Japanese";
-  }
-  return "?";
+// The written texts (the empty code) and every language the program ships.
+inline QStringList everyLanguage() { return QStringList{QString()} + shippedLanguages(); }
+
+// A language as a failure message names it.
+inline std::string languageName(const QString& language) {
+  return language.isEmpty() ? std::string("written texts") : language.toStdString();
 }
 
 }  // namespace app::testing

@@ -194,14 +194,14 @@ TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
 // The words follow the player's language, the level's name as its menu shows it.
 TEST_F(SpokenStepsTest, TheWordsAreInThePlayersLanguage) {
   struct Case {
-    app::Language language;
+    const char* language;
     const char* retried;
     const char* pressed;
   };
   const Case cases[] = {
-      {app::Language::English, "The same puzzle again, Practice, par 3. Red cells: 7.",
+      {"en", "The same puzzle again, Practice, par 3. Red cells: 7.",
        "blue. Flipped 5, red cells 10. Move 1."},
-      {app::Language::Japanese, "同じ問題をもう一度、練習、規定手数 3。赤いマス 7。", "青。5マス反転、赤いマス 10。1手目。"},
+      {"ja", "同じ問題をもう一度、練習、規定手数 3。赤いマス 7。", "青。5マス反転、赤いマス 10。1手目。"},
   };
   for (const Case& c : cases) {
     const app::testing::InstalledTranslation installed(c.language);
@@ -221,37 +221,36 @@ TEST_F(SpokenStepsTest, TheWordsAreInThePlayersLanguage) {
 // that one count put in the other's place shows.
 TEST(CountedWordsTest, EachCountTakesTheFormOfItsNumber) {
   struct Case {
-    app::Language language;
+    const char* language;
     int moves;
     int seconds;
     bool withinPar;
     const char* cleared;
     const char* status;  // level 1, par 3, red cells 4
   };
-  using app::Language;
   const Case cases[] = {
-      {Language::Source, 1, 0, true, "Cleared, moves 1, seconds 0, within par.",
+      {"", 1, 0, true, "Cleared, moves 1, seconds 0, within par.",
        "練習, par 3. Moves 1, seconds 0, red cells 4."},
-      {Language::Source, 0, 1, true, "Cleared, moves 0, seconds 1, within par.",
+      {"", 0, 1, true, "Cleared, moves 0, seconds 1, within par.",
        "練習, par 3. Moves 0, seconds 1, red cells 4."},
-      {Language::Source, 25, 2, false, "Cleared, moves 25, seconds 2, over par.",
+      {"", 25, 2, false, "Cleared, moves 25, seconds 2, over par.",
        "練習, par 3. Moves 25, seconds 2, red cells 4."},
-      {Language::English, 1, 0, true, "Cleared in 1 move and 0 seconds, within par.",
+      {"en", 1, 0, true, "Cleared in 1 move and 0 seconds, within par.",
        "Practice, par 3. Moves 1, 0 seconds, red cells 4."},
-      {Language::English, 0, 1, true, "Cleared in 0 moves and 1 second, within par.",
+      {"en", 0, 1, true, "Cleared in 0 moves and 1 second, within par.",
        "Practice, par 3. Moves 0, 1 second, red cells 4."},
-      {Language::English, 2, 25, false, "Cleared in 2 moves and 25 seconds, over par.",
+      {"en", 2, 25, false, "Cleared in 2 moves and 25 seconds, over par.",
        "Practice, par 3. Moves 2, 25 seconds, red cells 4."},
-      {Language::English, 25, 2, false, "Cleared in 25 moves and 2 seconds, over par.",
+      {"en", 25, 2, false, "Cleared in 25 moves and 2 seconds, over par.",
        "Practice, par 3. Moves 25, 2 seconds, red cells 4."},
-      {Language::Japanese, 1, 25, true, "1手、25秒で消しました。規定手数以内です。",
+      {"ja", 1, 25, true, "1手、25秒で消しました。規定手数以内です。",
        "練習、規定手数 3。手数 1、25秒、赤いマス 4。"},
-      {Language::Japanese, 2, 1, false, "2手、1秒で消しました。規定手数を超えています。",
+      {"ja", 2, 1, false, "2手、1秒で消しました。規定手数を超えています。",
        "練習、規定手数 3。手数 2、1秒、赤いマス 4。"},
   };
   for (const Case& c : cases) {
     const app::testing::InstalledTranslation installed(c.language);
-    SCOPED_TRACE(std::string(app::testing::languageName(c.language)) + ", moves " + std::to_string(c.moves) +
+    SCOPED_TRACE(app::testing::languageName(c.language) + ", moves " + std::to_string(c.moves) +
                  ", seconds " + std::to_string(c.seconds));
     EXPECT_EQ(Narration::cleared(c.moves, c.seconds, c.withinPar), QString::fromUtf8(c.cleared));
     EXPECT_EQ(Narration::gameStatus(1, 3, c.moves, c.seconds, 4), QString::fromUtf8(c.status));

@@ -1,0 +1,482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Narration</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>fila %1 columna %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2. Red cells: %3.</source>
+        <translation>Nuevo tablero, %1, par %2. Casillas rojas: %3.</translation>
+    </message>
+    <message>
+        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
+        <translation>El mismo tablero otra vez, %1, par %2. Casillas rojas: %3.</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
+        <translation>%1. %2 volteadas, casillas rojas: %3. Jugada %4: supera el par de %5.</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. Move %4.</source>
+        <translation>%1. %2 volteadas, casillas rojas: %3. Jugada %4.</translation>
+    </message>
+    <message>
+        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
+        <translation>%1. %2 volteadas, casillas rojas: %3. Era la jugada 100: la partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>Took back %1. Moves: %2.</source>
+        <translation>Deshecha la jugada en %1. Jugadas: %2.</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Answer: %1.</source>
+        <translation>Solución: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. Start makes a new puzzle.</source>
+        <translation>Nivel %1, par %2. Nueva partida crea un tablero nuevo.</translation>
+    </message>
+    <message>
+        <source>999 seconds: the game is over.</source>
+        <translation>999 segundos: la partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
+        <translation>Modo análisis: pinta el tablero y luego Intro encuentra todas las formas de resolverlo.</translation>
+    </message>
+    <message>
+        <source>Game mode.</source>
+        <translation>Modo juego.</translation>
+    </message>
+    <message>
+        <source>%1 %2. Red cells %3.</source>
+        <translation>%1, %2. Casillas rojas: %3.</translation>
+    </message>
+    <message>
+        <source>Cross on %1: flipped %2, red cells %3.</source>
+        <translation>Cruz en %1: %2 volteadas, casillas rojas: %3.</translation>
+    </message>
+    <message>
+        <source>Fewest presses %1, answers %2. The first presses nothing.</source>
+        <translation>Mínimo de jugadas: %1, soluciones: %2. La primera no pulsa ninguna casilla.</translation>
+    </message>
+    <message>
+        <source>Fewest presses %1, answers %2. The first: %3.</source>
+        <translation>Mínimo de jugadas: %1, soluciones: %2. La primera: %3.</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, no presses.</source>
+        <translation>Solución %1 de %2, sin jugadas.</translation>
+    </message>
+    <message>
+        <source>Answer %1 of %2, presses %3: %4.</source>
+        <translation>Solución %1 de %2, jugadas: %3. %4.</translation>
+    </message>
+    <message>
+        <source>The pad is blue.</source>
+        <translation>El tablero está azul.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s colour and the number on it</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <translation>Fila %1: %2.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cells of a row</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the rows</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Analysis mode. Answer %1 of %2, presses %3.</source>
+        <translation>Modo análisis. Solución %1 de %2, jugadas: %3.</translation>
+    </message>
+    <message>
+        <source>Analysis mode, no analysis shown.</source>
+        <translation>Modo análisis, ningún análisis a la vista.</translation>
+    </message>
+    <message>
+        <source>Analysis mode. The pattern has no answer.</source>
+        <translation>Modo análisis. El patrón no tiene solución.</translation>
+    </message>
+    <message numerus="yes">
+        <source>moves %n</source>
+        <extracomment>A count of moves within a sentence: a number of moves, not the nth move.</extracomment>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds %n</source>
+        <extracomment>A count of seconds within a sentence.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cleared, %1, %2, within par.</source>
+        <extracomment>%1 is the count of moves, %2 the count of seconds, each with its noun.</extracomment>
+        <translation>Resuelto: %1, %2, dentro del par.</translation>
+    </message>
+    <message>
+        <source>Cleared, %1, %2, over par.</source>
+        <extracomment>%1 is the count of moves, %2 the count of seconds, each with its noun.</extracomment>
+        <translation>Resuelto: %1, %2, por encima del par.</translation>
+    </message>
+    <message>
+        <source>%1, par %2. Moves %3, %4, red cells %5.</source>
+        <extracomment>%4 is the count of seconds with its noun.</extracomment>
+        <translation>%1, par %2. Jugadas: %3, %4, casillas rojas: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>art::Fonts</name>
+    <message>
+        <source>ＭＳ 明朝</source>
+        <comment>typeface</comment>
+        <extracomment>The program&apos;s typeface: the faces for this language&apos;s script, by preference, separated by commas, as fontconfig names them. &quot;ＭＳ 明朝&quot; keeps the Japanese Mincho faces, which draw Latin letters half an em wide and Cyrillic ones a whole em.</extracomment>
+        <translation>ＭＳ 明朝</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::ABOUT_FORM</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>TAVI Win32</source>
+        <translation>TAVI Win32</translation>
+    </message>
+    <message>
+        <source>by K.Ramo</source>
+        <translation>por K.Ramo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Ver.%1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3.</source>
+        <comment>the About box read aloud: title, version, credit</comment>
+        <translation>%1, %2, %3.</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HISCORE_FORM</name>
+    <message>
+        <source>Hi Score</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Name for %1</source>
+        <extracomment>The name box of a row of the record table, after the row&apos;s level (without its colon).</extracomment>
+        <translation>Nombre para %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the clear, then the record</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>seconds %n</source>
+        <extracomment>A count of seconds within a sentence.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New record for %1: %2. Type your name and press Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>Nuevo récord en %1: %2. Escribe tu nombre y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs::HelpViewer</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found.</source>
+        <translation>No se encontró el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <comment>help folder</comment>
+        <extracomment>The folder, under the program&apos;s data folder, of the help in this language: &quot;.&quot; for the English help there.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>TAVI Help</source>
+        <translation>Ayuda de TAVI</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Enlace: %1</translation>
+    </message>
+</context>
+<context>
+    <name>game</name>
+    <message>
+        <source>名前無し</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>練習(3手)(&amp;T)</source>
+        <translation>&amp;Práctica (3 jugadas)</translation>
+    </message>
+    <message>
+        <source>初級(6手)(&amp;B)</source>
+        <translation>&amp;Fácil (6 jugadas)</translation>
+    </message>
+    <message>
+        <source>初級：</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>中級(9手)(&amp;I)</source>
+        <translation>&amp;Medio (9 jugadas)</translation>
+    </message>
+    <message>
+        <source>中級：</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>上級(12手)(&amp;E)</source>
+        <translation>D&amp;ifícil (12 jugadas)</translation>
+    </message>
+    <message>
+        <source>上級：</source>
+        <translation>Difíc.</translation>
+    </message>
+</context>
+<context>
+    <name>store::Settings</name>
+    <message>
+        <source>its lock file %1 is held by another program</source>
+        <translation>otro programa tiene su archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>su archivo de bloqueo %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be a settings file</source>
+        <translation>%1 es demasiado grande para ser un archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MAIN_FORM</name>
+    <message>
+        <source>最低数 %1</source>
+        <extracomment>The fewest presses that clear the painted pattern, above the move counter.</extracomment>
+        <translation>Mín. jugadas %1</translation>
+    </message>
+    <message>
+        <source>回答数 %1</source>
+        <extracomment>How many ways clear the painted pattern, above the clock.</extracomment>
+        <translation>Sol. %1</translation>
+    </message>
+    <message>
+        <source>TAVI for Win32</source>
+        <translation>TAVI for Win32</translation>
+    </message>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>解答がありませんでした</source>
+        <translation>No se encontró ninguna solución.</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>(&amp;G)ame</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>(&amp;S)tart</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>(&amp;R)etry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>A(&amp;n)swer</source>
+        <translation>S&amp;olución</translation>
+    </message>
+    <message>
+        <source>(&amp;G)ameMode</source>
+        <translation>Modo &amp;juego</translation>
+    </message>
+    <message>
+        <source>(&amp;A)nalyzeMode</source>
+        <translation>Modo &amp;análisis</translation>
+    </message>
+    <message>
+        <source>(&amp;H)igh Score</source>
+        <translation>Ré&amp;cords</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>E(&amp;x)it</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>UnInstall</source>
+        <translation>D&amp;esinstalar</translation>
+    </message>
+    <message>
+        <source>(&amp;U)ndo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>(&amp;C)lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>(&amp;H)elp</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>TAVI could not save its settings to %1: %2. The records and window places of this run are lost.</source>
+        <translation>TAVI no pudo guardar su configuración en %1: %2. Se pierden los récords y las posiciones de las ventanas de esta sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SurfaceItems</name>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>Jugadas %1</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Tiempo %1</translation>
+    </message>
+    <message>
+        <source>Previous answer</source>
+        <translation>Solución anterior</translation>
+    </message>
+    <message>
+        <source>Next answer</source>
+        <translation>Solución siguiente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>pulsado</translation>
+    </message>
+    <message>
+        <source>grinning: cleared within par</source>
+        <translation>sonriente: resuelto dentro del par</translation>
+    </message>
+    <message>
+        <source>over par</source>
+        <translation>por encima del par</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>%1, held</source>
+        <extracomment>A cell&apos;s colour, then that it is held down.</extracomment>
+        <translation>%1, pulsada</translation>
+    </message>
+    <message>
+        <source>%1, number %2</source>
+        <extracomment>A cell&apos;s colour (and that it is held), then the number shown on it.</extracomment>
+        <translation>%1, número %2</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pulsar</translation>
+    </message>
+</context>
+</TS>
