@@ -130,10 +130,10 @@ exit_by_menu() {
 
 # A loaded machine may take a while to bring the game and Orca together.
 hear "TAVI for Win32 frame" "the main window's title" 300
-hear "Row 3, column 3" "the cursor cell"
 
 if [[ $locale == ja_JP* ]]; then
-  hear "notification F2.*F3.*F4.*F1" "the start hint"
+  hear "3行3列" "the cursor cell"
+  hear "notification F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。" "the start hint"
   # The record table from the Game menu (Alt+G, H): its rows as it opens.
   xdotool keydown alt
   sleep 0.3
@@ -150,6 +150,7 @@ if [[ $locale == ja_JP* ]]; then
   exit 0
 fi
 
+hear "Row 3, column 3" "the cursor cell"
 # Once, how to begin.
 hear "notification F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help\." "the start hint"
 
