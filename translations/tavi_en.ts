@@ -122,9 +122,9 @@
         <translation>Same puzzle again, %1, par %2: %3 red.</translation>
     </message>
     <message>
-        <source>%1: %2 red. Move %3, over the par of %4.</source>
-        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move, %4 the par.</extracomment>
-        <translation>%1: %2 red. Move %3, over the par of %4.</translation>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1: %2 red. Move %3: over par.</translation>
     </message>
     <message>
         <source>%1: %2 red.</source>

@@ -120,9 +120,9 @@
         <translation>同じ問題をもう一度、%1、規定手数 %2。赤いマス %3。</translation>
     </message>
     <message>
-        <source>%1: %2 red. Move %3, over the par of %4.</source>
-        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move, %4 the par.</extracomment>
-        <translation>%1、赤いマス %2。%3手目で規定手数 %4 を超えました。</translation>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1、赤いマス %2。%3手目で規定手数を超えました。</translation>
     </message>
     <message>
         <source>%1: %2 red.</source>

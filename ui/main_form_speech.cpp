@@ -84,7 +84,7 @@ void MAIN_FORM::tellPressed(int i, game::PressKind kind, const SpeechBefore& bef
       }
       const int par = theGame.Question_Length();
       const bool passedPar = before.moves == par && theGame.Undo_Count == par + 1;
-      announcer->say(Narration::pressed(i, redCells, theGame.Undo_Count, passedPar, par));
+      announcer->say(Narration::pressed(i, redCells, theGame.Undo_Count, passedPar));
       return;
     }
     case game::SingleFlip: announcer->say(Narration::flipped(i, theGame.board[i] == game::Red, redCells)); return;

@@ -57,10 +57,10 @@ QString Narration::retried(int level, int par, int redCells) {
 
 // A press is heard many times a game: the cell and the red cells left, and
 // the move only where it matters.
-QString Narration::pressed(int cell, int redCells, int moves, bool overPar, int par) {
+QString Narration::pressed(int cell, int redCells, int moves, bool overPar) {
   if (overPar) {
-    //: %1 is the pressed cell, %2 the count of red cells after it, %3 the move, %4 the par.
-    return tr("%1: %2 red. Move %3, over the par of %4.").arg(Narration::cell(cell)).arg(redCells).arg(moves).arg(par);
+    //: %1 is the pressed cell, %2 the count of red cells after it, %3 the move.
+    return tr("%1: %2 red. Move %3: over par.").arg(Narration::cell(cell)).arg(redCells).arg(moves);
   }
   //: %1 is the pressed cell, %2 the count of red cells after it.
   return tr("%1: %2 red.").arg(Narration::cell(cell)).arg(redCells);

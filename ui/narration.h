@@ -31,7 +31,7 @@ class Narration {
   static QString started(int level, int par, int redCells);
   static QString retried(int level, int par, int redCells);
   // moves is the count after the press; overPar only on the press that passes the par.
-  static QString pressed(int cell, int redCells, int moves, bool overPar, int par);
+  static QString pressed(int cell, int redCells, int moves, bool overPar);
   static QString hundredthMove(int cell, int redCells);
   static QString cleared(int moves, int seconds, bool withinPar);
   static QString undone(int cell, int redCells, int moves);

@@ -151,7 +151,7 @@ TEST_F(SpokenStepsTest, PassingTheParIsSaidOnceAndTheClearSaysOverPar) {
     said();
   }
   pressCell(12);
-  EXPECT_EQ(said(), "row 3 column 3: 5 red. Move 4, over the par of 3.");
+  EXPECT_EQ(said(), "row 3 column 3: 5 red. Move 4: over par.");
   form->game().Game_Time = 5;
   const QPoint at = surface().pixelRect(surface().find("IMG_B_ON", 18)).center();
   press(Qt::LeftButton, at);
