@@ -110,6 +110,16 @@ hear() {
   echo "heard: ${heard#SPEECH OUTPUT: }"
 }
 key() { set_mark; xdotool key "$@"; }
+# usage: hear_both REGEX1 WHAT1 REGEX2 WHAT2 — both since the last mark, in
+# either order; the mark goes past the later.
+hear_both() {
+  local from=$mark first
+  hear "$1" "$2"
+  first=$mark
+  mark=$from
+  hear "$3" "$4"
+  ((mark > first)) || mark=$first
+}
 
 # Ends the game from its menu by the keys, and waits for the session to end.
 # Alt is held while G goes down: every key goes by Orca before the game,
@@ -132,8 +142,8 @@ exit_by_menu() {
 hear "TAVI for Win32 frame" "the main window's title" 300
 
 if [[ $locale == ja_JP* ]]; then
-  hear "3行3列" "the cursor cell"
-  hear "notification F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。" "the start hint"
+  hear_both "3行3列" "the cursor cell" \
+    "notification F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。" "the start hint"
   # The record table from the Game menu (Alt+G, H): its rows as it opens.
   xdotool keydown alt
   sleep 0.3
@@ -150,9 +160,10 @@ if [[ $locale == ja_JP* ]]; then
   exit 0
 fi
 
-hear "Row 3, column 3" "the cursor cell"
-# Once, how to begin.
-hear "notification F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help\." "the start hint"
+# Once, how to begin: said with the board's first focus, and heard before
+# or after the cursor cell as Orca orders them.
+hear_both "Row 3, column 3" "the cursor cell" \
+  "notification F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help\." "the start hint"
 
 key F2
 hear "notification New puzzle, Easy, par 6: [0-9]+ red\." "the new puzzle"
