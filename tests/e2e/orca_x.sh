@@ -121,16 +121,21 @@ hear_both() {
   ((mark > first)) || mark=$first
 }
 
-# Ends the game from its menu by the keys, and waits for the session to end.
-# Alt is held while G goes down: every key goes by Orca before the game,
-# and a quick Alt+G can reach the game after Alt has come up again.
-exit_by_menu() {
+# Opens the Game menu by the keys. Alt is held while G goes down: every key
+# goes by Orca before the game, and a quick Alt+G can reach the game after
+# Alt has come up again.
+open_game_menu() {
   xdotool keydown alt
   sleep 0.3
   xdotool key g
   sleep 0.3
   xdotool keyup alt
   sleep 0.5
+}
+
+# Ends the game from its menu, and waits for the session to end.
+exit_by_menu() {
+  open_game_menu
   xdotool key x
   for _ in $(seq 100); do
     kill -0 "$session_pid" 2>/dev/null || break
@@ -145,12 +150,7 @@ if [[ $locale == ja_JP* ]]; then
   hear_both "3行3列" "the cursor cell" \
     "notification F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。" "the start hint"
   # The record table from the Game menu (Alt+G, H): its rows as it opens.
-  xdotool keydown alt
-  sleep 0.3
-  xdotool key g
-  sleep 0.3
-  xdotool keyup alt
-  sleep 0.5
+  open_game_menu
   key h
   hear "Hi Score .*初級: 999秒、名前無し。.*中級: 999秒、名前無し。.*上級: 999秒、名前無し。" "the record table's rows"
   key Return
