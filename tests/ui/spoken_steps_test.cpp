@@ -209,6 +209,13 @@ TEST_F(SpokenStepsTest, ARecordIsHeardReasonFirstAndWhatWasStoredAfter) {
   }
 }
 
+TEST_F(SpokenStepsTest, TheHundredthMoveEndsTheGameAndSaysSo) {
+  startKnownPuzzle();
+  form->game().Undo_Count = game::kMaxMoves;  // this press is the 100th move
+  pressCell(0);
+  EXPECT_EQ(said(), "row 1 column 1: 6 red. The 100th move: the game is over.");
+}
+
 TEST_F(SpokenStepsTest, TheClocksLimitIsSaid) {
   startKnownPuzzle();
   form->game().Game_Time = 998;
