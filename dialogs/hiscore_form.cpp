@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -45,6 +46,9 @@ QLabel* boxedLabel(QWidget& parent, const QRect& place) {
   return label;
 }
 
+// The level as a screen reader says it, in English words for the source texts.
+QString spokenLevel(int k) { return QCoreApplication::translate(game::kTextContext, game::levelInfo(k).spokenName); }
+
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // The empty record keeps its stored name in every language; only what the
@@ -52,6 +56,11 @@ QString fromStd(const std::string& text) { return QString::fromStdString(text); 
 QString emptyNameShown() { return QCoreApplication::translate(game::kTextContext, game::kEmptyName.c_str()); }
 
 QString shownName(const std::string& name) { return name == game::kEmptyName ? emptyNameShown() : fromStd(name); }
+
+// A shown name as a screen reader says it.
+QString spokenName(const QString& shown) {
+  return shown == emptyNameShown() ? QCoreApplication::translate(game::kTextContext, game::kEmptyNameSpoken) : shown;
+}
 
 // The entry row's box, holding the empty record's name as shown, stores it
 // as stored.
@@ -95,7 +104,7 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     row.nameBox->setMaxLength(kNameLength);
     // A screen reader names the box after its row's level, the caption left of it.
     //: The name box of a row of the record table, after the row's level (without its colon).
-    row.nameBox->setAccessibleName(tr("Name for %1").arg(levelName(k)));
+    row.nameBox->setAccessibleName(tr("Name for %1").arg(spokenLevel(k)));
     QPalette white = row.nameBox->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
@@ -176,25 +185,34 @@ QString HISCORE_FORM::secondCount(const Row& row) {
   return tr("seconds %n", nullptr, row.time->text().toInt());
 }
 
+// A screen reader reads the dialog's description as it opens: a new record
+// first, with the clear that led to it, then the other rows. The rows' times
+// name their own (hidden) name boxes, so that a reader takes none of them for
+// the dialog's message and reads the description instead, in every language
+// alike, however few words a row has.
 void HISCORE_FORM::describeRows(const QString& ledToIt) {
   const bool listening = readerListens();
+  QStringList reading;
   for (const int k : game::recordLevels()) {
     Row& row = rows[k];
-    const QString level = levelName(k);
+    const QString level = spokenLevel(k);
     if (k == entryRow) {
       row.time->setFocusPolicy(Qt::NoFocus);
       row.time->setAccessibleName(QString());
+      row.time->setBuddy(nullptr);
       //: %1 is the level, %2 the count of seconds with its noun.
-      const QString record = tr("New record for %1: %2. Type your name and press Enter.").arg(level, secondCount(row));
-      row.nameBox->setAccessibleDescription(
-          ledToIt.isEmpty() ? record : tr("%1 %2", "the clear, then the record").arg(ledToIt, record));
+      const QString record = tr("New record for %1, %2: type your name, then Enter.").arg(level, secondCount(row));
+      reading.prepend(ledToIt.isEmpty() ? record : tr("%1 %2", "the record, then the clear").arg(record, ledToIt));
     } else {
       row.time->setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
+      row.time->setBuddy(listening ? row.nameBox : nullptr);
       //: A row of the record table read aloud: the level, the count of seconds with its noun, the name.
-      row.time->setAccessibleName(tr("%1: %2, %3").arg(level, secondCount(row), row.name->text()));
-      row.nameBox->setAccessibleDescription(QString());
+      row.time->setAccessibleName(tr("%1: %2, %3").arg(level, secondCount(row), spokenName(row.name->text())));
+      reading << tr("%1.", "a row of the record table within the dialog's reading").arg(row.time->accessibleName());
     }
+    row.nameBox->setAccessibleDescription(QString());
   }
+  setAccessibleDescription(reading.join(tr(" ", "between the parts of the record dialog's reading")));
 }
 
 void HISCORE_FORM::HiscoreOK_Click() {

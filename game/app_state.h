@@ -14,6 +14,9 @@ namespace game {
 constexpr std::int16_t kEmptyScore = 999;
 // As stored in every language; the record dialog shows it translated.
 inline const std::string kEmptyName = TAVI_TEXT("game", "名前無し");
+// The empty record's name as a screen reader says it, in English words for
+// the same reason as a level's spoken name.
+inline constexpr const char* kEmptyNameSpoken = TAVI_TEXT("game", "No name");
 
 // The record table before anything is stored: the empty record in every row.
 inline std::array<std::string, kLevelSlots> emptyRecordNames() {

@@ -17,15 +17,19 @@ struct LevelInfo {
   // no record caption.
   const char* menuCaption;
   const char* recordCaption;
+  // The level's name as a screen reader says it. Its source text is English:
+  // an English voice reading the written captions' Japanese says nothing of
+  // use, and the C locale, which shows the written texts, still speaks.
+  const char* spokenName;
   int par;  // the presses that make the puzzle, and the moves within which it is cleared on par
   bool hasRecord;  // a clear faster than the stored time asks for a name
 };
 
 inline constexpr auto kLevels = std::to_array<LevelInfo>({
-    {1, TAVI_TEXT("game", "練習(3手)(&T)"), nullptr, 3, false},
-    {2, TAVI_TEXT("game", "初級(6手)(&B)"), TAVI_TEXT("game", "初級："), 6, true},
-    {3, TAVI_TEXT("game", "中級(9手)(&I)"), TAVI_TEXT("game", "中級："), 9, true},
-    {4, TAVI_TEXT("game", "上級(12手)(&E)"), TAVI_TEXT("game", "上級："), 12, true},
+    {1, TAVI_TEXT("game", "練習(3手)(&T)"), nullptr, TAVI_TEXT("game", "Practice"), 3, false},
+    {2, TAVI_TEXT("game", "初級(6手)(&B)"), TAVI_TEXT("game", "初級："), TAVI_TEXT("game", "Easy"), 6, true},
+    {3, TAVI_TEXT("game", "中級(9手)(&I)"), TAVI_TEXT("game", "中級："), TAVI_TEXT("game", "Mid"), 9, true},
+    {4, TAVI_TEXT("game", "上級(12手)(&E)"), TAVI_TEXT("game", "上級："), TAVI_TEXT("game", "Hard"), 12, true},
 });
 
 inline constexpr int kLevelCount = static_cast<int>(kLevels.size());

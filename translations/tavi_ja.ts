@@ -16,30 +16,6 @@
         <translation>青</translation>
     </message>
     <message>
-        <source>New puzzle, %1, par %2. Red cells: %3.</source>
-        <translation>新しい問題、%1、規定手数 %2。赤いマス %3。</translation>
-    </message>
-    <message>
-        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
-        <translation>同じ問題をもう一度、%1、規定手数 %2。赤いマス %3。</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
-        <translation>%1。%2マス反転、赤いマス %3。%4手目で規定手数 %5 を超えました。</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4.</source>
-        <translation>%1。%2マス反転、赤いマス %3。%4手目。</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
-        <translation>%1。%2マス反転、赤いマス %3。100手目でゲームは終わりです。</translation>
-    </message>
-    <message>
-        <source>Took back %1. Moves: %2.</source>
-        <translation>%1を取り消しました。手数 %2。</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1は%2</translation>
     </message>
@@ -48,28 +24,8 @@
         <translation>答え: %1。</translation>
     </message>
     <message>
-        <source>Level %1, par %2. Start makes a new puzzle.</source>
-        <translation>レベル %1、規定手数 %2。Start で新しい問題になります。</translation>
-    </message>
-    <message>
-        <source>999 seconds: the game is over.</source>
-        <translation>999秒でゲームは終わりです。</translation>
-    </message>
-    <message>
-        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
-        <translation>解析モード。盤を塗ってから Enter で、消す方法をすべて探します。</translation>
-    </message>
-    <message>
         <source>Game mode.</source>
         <translation>ゲームモード。</translation>
-    </message>
-    <message>
-        <source>%1 %2. Red cells %3.</source>
-        <translation>%1が%2。赤いマス %3。</translation>
-    </message>
-    <message>
-        <source>Cross on %1: flipped %2, red cells %3.</source>
-        <translation>%1を十字に反転: %2マス反転、赤いマス %3。</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
@@ -151,6 +107,65 @@
         <extracomment>%4 is the count of seconds with its noun.</extracomment>
         <translation>%1、規定手数 %2。手数 %3、%4、赤いマス %5。</translation>
     </message>
+    <message>
+        <source>F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.</source>
+        <translation>F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2: %3 red.</source>
+        <translation>新しい問題、%1、規定手数 %2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>Same puzzle again, %1, par %2: %3 red.</source>
+        <translation>同じ問題をもう一度、%1、規定手数 %2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1、赤いマス %2。%3手目で規定手数を超えました。</translation>
+    </message>
+    <message>
+        <source>%1: %2 red.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it.</extracomment>
+        <translation>%1、赤いマス %2。</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. The 100th move: the game is over.</source>
+        <translation>%1、赤いマス %2。100手目でゲームは終わりです。</translation>
+    </message>
+    <message>
+        <source>Took back %1: %2 red, moves %3.</source>
+        <translation>%1を取り消しました。赤いマス %2、手数 %3。</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. F2 starts it.</source>
+        <translation>レベル %1、規定手数 %2。F2 で始めます。</translation>
+    </message>
+    <message>
+        <source>Game over: 999 seconds.</source>
+        <translation>ゲームは終わりです: 999秒。</translation>
+    </message>
+    <message>
+        <source>Stored: %1, %2, %3.</source>
+        <extracomment>The record just stored: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>記録しました: %1、%2、%3。</translation>
+    </message>
+    <message>
+        <source>No record stored.</source>
+        <translation>記録はされませんでした。</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter solves it.</source>
+        <translation>解析モード。盤を塗ってから Enter で解きます。</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 red.</source>
+        <translation>%1が%2。赤いマス %3。</translation>
+    </message>
+    <message>
+        <source>Cross on %1: %2 red.</source>
+        <translation>%1を十字に反転。赤いマス %2。</translation>
+    </message>
 </context>
 <context>
     <name>art::Fonts</name>
@@ -208,11 +223,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the clear, then the record</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message numerus="yes">
         <source>seconds %n</source>
         <extracomment>A count of seconds within a sentence.</extracomment>
@@ -221,14 +231,29 @@
         </translation>
     </message>
     <message>
-        <source>New record for %1: %2. Type your name and press Enter.</source>
-        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
-        <translation>%1の新記録: %2。名前を入力して Enter を押してください。</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
         <translation>%1: %2、%3</translation>
+    </message>
+    <message>
+        <source>New record for %1, %2: type your name, then Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>%1の新記録、%2。名前を入力して Enter を押してください。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the record, then the clear</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a row of the record table within the dialog&apos;s reading</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the parts of the record dialog&apos;s reading</comment>
+        <translation> </translation>
     </message>
 </context>
 <context>
@@ -289,6 +314,26 @@
     <message>
         <source>上級：</source>
         <translation>上級：</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>名前無し</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>練習</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>上級</translation>
     </message>
 </context>
 <context>

@@ -178,12 +178,14 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   SpeechBefore speechBefore() const;
   std::vector<int> numberedCells() const;  // in cell order
   int shownNumber(int i) const;            // 0 when cell i shows none
+  void tellStartHint();
   void tellStarted(bool retry);
   void tellPressed(int i, game::PressKind kind, const SpeechBefore& before);
   void tellClearedIfSo();  // after a release or an Undo
   void tellCleared();
   QString clearWords() const;
   void tellUndone(const SpeechBefore& before);
+  void tellRecord(int level, std::int16_t seconds);  // after the record dialog took a new record's name
   void tellAnswer();
   void tellLevel();
   void tellMode();
@@ -200,6 +202,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   BoardKeys* keys = nullptr;  // owned by the board
   Announcer* announcer = nullptr;  // owned by the board
   bool clearTold = false;  // this step's clear was told by the record dialog
+  bool startHintTold = false;
   Ids ids;
   QTimer Time;
   std::mt19937 random;

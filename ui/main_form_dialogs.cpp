@@ -25,8 +25,10 @@ void MAIN_FORM::HiScore_Open() {
     clearTold = true;
   }
   if (!hiScoreForm) hiScoreForm = new dialogs::HISCORE_FORM(state, settings, this);
+  const int entry = state.Entry_Level;
   hiScoreForm->Show_Modal(theGame.Game_Time, clear);
   takeBackTheKeys();
+  if (entry != 0 && game::hasRecord(entry)) tellRecord(entry, theGame.Game_Time);
 }
 
 void MAIN_FORM::hiScoreCommand() {

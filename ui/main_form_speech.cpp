@@ -3,6 +3,8 @@
 // its requests showed; two keys read the board and repeat the status. None of
 // it runs while no screen reader listens.
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -31,6 +33,18 @@ void MAIN_FORM::buildSpeechKeys() {
   repeatStatus->setShortcut(Qt::Key_F4);
   connect(repeatStatus, &QAction::triggered, this, [this] { tellStatus(); });
   addAction(repeatStatus);
+  // How to begin, said once, the first time the board has the keys while a
+  // screen reader listens: after the reader has read where the keys are.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now == board && !startHintTold && Announcer::listening())
+      QTimer::singleShot(0, this, [this] { tellStartHint(); });
+  });
+}
+
+void MAIN_FORM::tellStartHint() {
+  if (startHintTold || !Announcer::listening()) return;
+  startHintTold = true;
+  announcer->say(Narration::startHint());
 }
 
 MAIN_FORM::SpeechBefore MAIN_FORM::speechBefore() const {
@@ -61,23 +75,20 @@ void MAIN_FORM::tellStarted(bool retry) {
 
 void MAIN_FORM::tellPressed(int i, game::PressKind kind, const SpeechBefore& before) {
   if (!Announcer::listening()) return;
-  int flipped = 0;
-  for (int j = 0; j < game::kCells; ++j) flipped += before.board[j] != theGame.board[j] ? 1 : 0;
-  const bool red = theGame.board[i] == game::Red;
   const int redCells = redCount(theGame.board);
   switch (kind) {
     case game::GamePress: {
       if (theGame.Hundredth_Move && !before.hundredth) {
-        announcer->say(Narration::hundredthMove(red, flipped, redCells));
+        announcer->say(Narration::hundredthMove(i, redCells));
         return;
       }
       const int par = theGame.Question_Length();
       const bool passedPar = before.moves == par && theGame.Undo_Count == par + 1;
-      announcer->say(Narration::pressed(red, flipped, redCells, theGame.Undo_Count, passedPar, par));
+      announcer->say(Narration::pressed(i, redCells, theGame.Undo_Count, passedPar));
       return;
     }
-    case game::SingleFlip: announcer->say(Narration::flipped(i, red, redCells)); return;
-    case game::Cross: announcer->say(Narration::crossed(i, flipped, redCells)); return;
+    case game::SingleFlip: announcer->say(Narration::flipped(i, theGame.board[i] == game::Red, redCells)); return;
+    case game::Cross: announcer->say(Narration::crossed(i, redCells)); return;
   }
 }
 
@@ -104,7 +115,18 @@ void MAIN_FORM::tellUndone(const SpeechBefore& before) {
     return;
   }
   const int cell = theGame.Undo_Cell[before.hundredth ? game::kMaxMoves : before.moves - 1];
-  announcer->say(Narration::undone(cell, theGame.Undo_Count));
+  announcer->say(Narration::undone(cell, redCount(theGame.board), theGame.Undo_Count));
+}
+
+void MAIN_FORM::tellRecord(int level, std::int16_t seconds) {
+  if (!Announcer::listening()) return;
+  // A record goes into the table only with a name typed: OK without one
+  // leaves the table as it was.
+  if (state.HiScore_Data[level] != seconds) {
+    announcer->say(Narration::recordNotStored());
+    return;
+  }
+  announcer->say(Narration::recordStored(level, seconds, state.HiScore_Name[level]));
 }
 
 void MAIN_FORM::tellAnswer() {

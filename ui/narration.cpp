@@ -2,19 +2,20 @@
 
 #include <QLocale>
 
+#include "game/app_state.h"
 #include "game/board.h"
 #include "game/levels.h"
 #include "game/texts.h"
 
 namespace ui {
 
-// The level's name as the menu shows it, without its presses and access key
-// (marked inside the word, "&Easy (6 presses)", or after it, "初級(6手)(&B)").
 QString Narration::levelName(int level) {
-  return QCoreApplication::translate(game::kTextContext, game::levelInfo(level).menuCaption)
-      .remove(u'&')
-      .section(u'(', 0, 0)
-      .trimmed();
+  return QCoreApplication::translate(game::kTextContext, game::levelInfo(level).spokenName);
+}
+
+QString Narration::recordName(const std::string& stored) {
+  return stored == game::kEmptyName ? QCoreApplication::translate(game::kTextContext, game::kEmptyNameSpoken)
+                                    : QString::fromStdString(stored);
 }
 
 QString Narration::cell(int i) { return tr("row %1 column %2").arg(i / game::kColumns + 1).arg(i % game::kColumns + 1); }
@@ -42,25 +43,31 @@ QString Narration::secondCount(int n) {
   return tr("seconds %n", nullptr, n);
 }
 
+QString Narration::startHint() {
+  return tr("F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.");
+}
+
 QString Narration::started(int level, int par, int redCells) {
-  return tr("New puzzle, %1, par %2. Red cells: %3.").arg(levelName(level)).arg(par).arg(redCells);
+  return tr("New puzzle, %1, par %2: %3 red.").arg(levelName(level)).arg(par).arg(redCells);
 }
 
 QString Narration::retried(int level, int par, int redCells) {
-  return tr("The same puzzle again, %1, par %2. Red cells: %3.").arg(levelName(level)).arg(par).arg(redCells);
+  return tr("Same puzzle again, %1, par %2: %3 red.").arg(levelName(level)).arg(par).arg(redCells);
 }
 
-QString Narration::pressed(bool red, int flipped, int redCells, int moves, bool overPar, int par) {
+// A press is heard many times a game: the cell and the red cells left, and
+// the move only where it matters.
+QString Narration::pressed(int cell, int redCells, int moves, bool overPar) {
   if (overPar) {
-    return tr("%1. Flipped %2, red cells %3. Move %4: over the par of %5.")
-        .arg(colour(red)).arg(flipped).arg(redCells).arg(moves).arg(par);
+    //: %1 is the pressed cell, %2 the count of red cells after it, %3 the move.
+    return tr("%1: %2 red. Move %3: over par.").arg(Narration::cell(cell)).arg(redCells).arg(moves);
   }
-  return tr("%1. Flipped %2, red cells %3. Move %4.").arg(colour(red)).arg(flipped).arg(redCells).arg(moves);
+  //: %1 is the pressed cell, %2 the count of red cells after it.
+  return tr("%1: %2 red.").arg(Narration::cell(cell)).arg(redCells);
 }
 
-QString Narration::hundredthMove(bool red, int flipped, int redCells) {
-  return tr("%1. Flipped %2, red cells %3. That was the 100th move: the game is over.")
-      .arg(colour(red)).arg(flipped).arg(redCells);
+QString Narration::hundredthMove(int cell, int redCells) {
+  return tr("%1: %2 red. The 100th move: the game is over.").arg(Narration::cell(cell)).arg(redCells);
 }
 
 QString Narration::cleared(int moves, int seconds, bool withinPar) {
@@ -72,7 +79,9 @@ QString Narration::cleared(int moves, int seconds, bool withinPar) {
   return tr("Cleared, %1, %2, over par.").arg(moveCount(moves), secondCount(seconds));
 }
 
-QString Narration::undone(int i, int moves) { return tr("Took back %1. Moves: %2.").arg(cell(i)).arg(moves); }
+QString Narration::undone(int i, int redCells, int moves) {
+  return tr("Took back %1: %2 red, moves %3.").arg(cell(i)).arg(redCells).arg(moves);
+}
 
 QString Narration::answer(const std::vector<NumberedCell>& numbered) {
   QStringList items;
@@ -81,22 +90,27 @@ QString Narration::answer(const std::vector<NumberedCell>& numbered) {
 }
 
 QString Narration::levelChosen(int level, int par) {
-  return tr("Level %1, par %2. Start makes a new puzzle.").arg(levelName(level)).arg(par);
+  return tr("Level %1, par %2. F2 starts it.").arg(levelName(level)).arg(par);
 }
 
-QString Narration::timeUp() { return tr("999 seconds: the game is over."); }
+QString Narration::timeUp() { return tr("Game over: 999 seconds."); }
 
-QString Narration::analysisMode() { return tr("Analysis mode: paint the pad, then Enter finds every way to clear it."); }
+QString Narration::recordStored(int level, int seconds, const std::string& name) {
+  //: The record just stored: the level, the count of seconds with its noun, the name.
+  return tr("Stored: %1, %2, %3.").arg(levelName(level), secondCount(seconds), recordName(name));
+}
+
+QString Narration::recordNotStored() { return tr("No record stored."); }
+
+QString Narration::analysisMode() { return tr("Analysis mode: paint the pad, then Enter solves it."); }
 
 QString Narration::gameMode() { return tr("Game mode."); }
 
 QString Narration::flipped(int i, bool red, int redCells) {
-  return tr("%1 %2. Red cells %3.").arg(cell(i), colour(red)).arg(redCells);
+  return tr("%1 %2: %3 red.").arg(cell(i), colour(red)).arg(redCells);
 }
 
-QString Narration::crossed(int i, int flipped, int redCells) {
-  return tr("Cross on %1: flipped %2, red cells %3.").arg(cell(i)).arg(flipped).arg(redCells);
-}
+QString Narration::crossed(int i, int redCells) { return tr("Cross on %1: %2 red.").arg(cell(i)).arg(redCells); }
 
 QString Narration::analysed(int fewestPresses, int answers, const std::vector<int>& firstAnswer) {
   if (firstAnswer.empty())

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -21,25 +22,29 @@ class Narration {
   Q_DECLARE_TR_FUNCTIONS(Narration)
 
  public:
-  static QString levelName(int level);  // 1..4
+  static QString levelName(int level);  // 1..4, in English words for the source texts
+  static QString recordName(const std::string& stored);  // the empty record's name in the spoken words
   static QString cell(int i);           // "row 2 column 3", without a comma: it goes in lists
   static QString colour(bool red);
 
+  static QString startHint();  // how to begin, once at start
   static QString started(int level, int par, int redCells);
   static QString retried(int level, int par, int redCells);
   // moves is the count after the press; overPar only on the press that passes the par.
-  static QString pressed(bool red, int flipped, int redCells, int moves, bool overPar, int par);
-  static QString hundredthMove(bool red, int flipped, int redCells);
+  static QString pressed(int cell, int redCells, int moves, bool overPar);
+  static QString hundredthMove(int cell, int redCells);
   static QString cleared(int moves, int seconds, bool withinPar);
-  static QString undone(int cell, int moves);
+  static QString undone(int cell, int redCells, int moves);
   static QString answer(const std::vector<NumberedCell>& numbered);  // in number order
   static QString levelChosen(int level, int par);
   static QString timeUp();
+  static QString recordStored(int level, int seconds, const std::string& name);
+  static QString recordNotStored();
 
   static QString analysisMode();
   static QString gameMode();
   static QString flipped(int cell, bool red, int redCells);
-  static QString crossed(int cell, int flipped, int redCells);
+  static QString crossed(int cell, int redCells);
   static QString analysed(int fewestPresses, int answers, const std::vector<int>& firstAnswer);
   static QString answerShown(int k, int answers, const std::vector<int>& cells);
   static QString padCleared();

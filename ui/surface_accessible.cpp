@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 #include "dialogs/reader_note.h"
 #include "ui/announcer.h"
@@ -99,6 +100,7 @@ class SurfaceAccessible : public QAccessibleWidget {
   std::array<ItemLook, kItemCount> told;  // what the clients were last told
   QObject context;  // ends the connections with this interface
   QTimer pending;   // one look at all items after a burst of changes
+  bool cursorFocusPending = false;  // the surface took the focus since the last look
 };
 
 // ItemAccessible ----------------------------------------------------------------
@@ -187,9 +189,13 @@ SurfaceAccessible::SurfaceAccessible(Surface* surface)
     QObject::connect(announcer, &Announcer::said, &context, [this] { changed(); });
   }
   // Qt tells of the surface itself taking the focus; the cursor cell is what
-  // has it, so that comes right after.
+  // has it, so that comes right after, with the next look at the items. A
+  // menu hands the focus back before its command runs: the command's words
+  // then go before the cell, which the reader reads without cutting them.
   QObject::connect(qApp, &QApplication::focusChanged, &context, [this](QWidget*, QWidget* now) {
-    if (now == widget()) QTimer::singleShot(0, &context, [this] { focusCursorCell(); });
+    if (now != widget()) return;
+    cursorFocusPending = true;
+    if (!pending.isActive()) pending.start();
   });
 }
 
@@ -301,6 +307,7 @@ void SurfaceAccessible::tell() {
   }
   // Last, so that it is heard after what it tells of.
   speak();
+  if (std::exchange(cursorFocusPending, false)) focusCursorCell();
 }
 
 void SurfaceAccessible::speak() {

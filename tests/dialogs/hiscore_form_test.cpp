@@ -62,31 +62,43 @@ TEST_F(HiScoreTest, ViewModeShowsTheTableInLabelsAndOkChangesNothing) {
   EXPECT_FALSE(state.Setting_Changed);
 }
 
-// A screen-reader player hears why the dialog opened, and reads the table
-// row by row as the focus moves; a sighted player's focus and Tab order are
-// those of the dialog without a reader.
-TEST_F(HiScoreTest, AScreenReaderHearsTheRecordAndReadsTheRowsByFocus) {
+// A screen-reader player hears why the dialog opened before anything else,
+// then the other rows, and reads the table row by row as the focus moves; a
+// sighted player's focus and Tab order are those of the dialog without a
+// reader. The spoken words name the levels and the empty record in English
+// words where the screen shows the written texts.
+TEST_F(HiScoreTest, AScreenReaderHearsTheRecordFirstAndReadsTheRowsByFocus) {
   state.Entry_Level = 3;
   whileShown(dialog, [&] {
-    EXPECT_EQ(dialog.ScoreName(3).accessibleDescription(),
-              "Cleared, moves 7, seconds 57, within par. New record for 中級: seconds 57. "
-              "Type your name and press Enter.");
-    for (int k : {2, 4}) EXPECT_EQ(dialog.ScoreData(k).focusPolicy(), Qt::NoFocus) << "no reader, no focus";
+    EXPECT_EQ(dialog.accessibleDescription(),
+              "New record for Mid, seconds 57: type your name, then Enter. Cleared, moves 7, seconds 57, within par. "
+              "Easy: seconds 40, Ann. Hard: seconds 120, Cy.");
+    EXPECT_EQ(dialog.ScoreName(3).accessibleName(), "Name for Mid");
+    EXPECT_EQ(dialog.HiScoreLabel(3).text(), QString::fromUtf8("中級："));
+    for (int k : {2, 4}) {
+      EXPECT_EQ(dialog.ScoreData(k).focusPolicy(), Qt::NoFocus) << "no reader, no focus";
+      EXPECT_EQ(dialog.ScoreData(k).buddy(), nullptr);
+    }
     dialog.close();
   }, [&] { dialog.Show_Modal(57, "Cleared, moves 7, seconds 57, within par."); });
 
   dialog.setScreenReaderCheck([] { return true; });
   state.Entry_Level = 0;
   whileShown(dialog, [&] {
-    const char* rows[] = {"初級: seconds 40, Ann", "中級: seconds 80, Bob", "上級: seconds 120, Cy"};
+    const char* rows[] = {"Easy: seconds 40, Ann", "Mid: seconds 80, Bob", "Hard: seconds 120, Cy"};
+    EXPECT_EQ(dialog.accessibleDescription(), "Easy: seconds 40, Ann. Mid: seconds 80, Bob. Hard: seconds 120, Cy.");
     EXPECT_EQ(focused(dialog), &dialog.ScoreData(2));
     for (int k = 2; k <= 4; ++k) {
+      // A row that labels something is no message of the dialog's: the
+      // reader reads the description once, not the rows as well.
+      EXPECT_EQ(dialog.ScoreData(k).buddy(), &dialog.ScoreName(k));
       EXPECT_EQ(focused(dialog)->accessibleName(), QString::fromUtf8(rows[k - 2]));
       QTest::keyClick(focused(dialog), Qt::Key_Tab);
     }
     EXPECT_EQ(focused(dialog), &dialog.HiscoreOK_Command());
     QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
-    EXPECT_EQ(dialog.ScoreData(3).accessibleName(), QString::fromUtf8("中級: seconds 999, 名前無し"));
+    EXPECT_EQ(dialog.ScoreData(3).accessibleName(), "Mid: seconds 999, No name");
+    EXPECT_EQ(dialog.Name_Label(3).text(), QString::fromUtf8("名前無し"));
     QTest::keyClick(&dialog.ScoreData(2), Qt::Key_Return);  // Enter from a row is OK
   }, [&] { dialog.Show_Modal(0); });
   EXPECT_FALSE(dialog.isVisible());

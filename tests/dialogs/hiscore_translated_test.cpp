@@ -107,18 +107,18 @@ TEST_F(RecordSeconds, EachCountTakesTheFormOfItsNumber) {
   struct Case {
     const char* language;
     std::int16_t seconds;
-    const char* newRecord;  // the open row's description, for 初級
+    const char* newRecord;  // the start of the dialog's reading, for 初級
     const char* otherRow;   // the 中級 row, held by Bob in as many seconds
   };
   const Case cases[] = {
-      {"", 0, "New record for 初級: seconds 0. Type your name and press Enter.", "中級: seconds 0, Bob"},
-      {"", 1, "New record for 初級: seconds 1. Type your name and press Enter.", "中級: seconds 1, Bob"},
-      {"", 25, "New record for 初級: seconds 25. Type your name and press Enter.", "中級: seconds 25, Bob"},
-      {"en", 0, "New record for Easy: 0 seconds. Type your name and press Enter.", "Mid: 0 seconds, Bob"},
-      {"en", 1, "New record for Easy: 1 second. Type your name and press Enter.", "Mid: 1 second, Bob"},
-      {"en", 2, "New record for Easy: 2 seconds. Type your name and press Enter.", "Mid: 2 seconds, Bob"},
-      {"en", 25, "New record for Easy: 25 seconds. Type your name and press Enter.", "Mid: 25 seconds, Bob"},
-      {"ja", 1, "初級の新記録: 1秒。名前を入力して Enter を押してください。", "中級: 1秒、Bob"},
+      {"", 0, "New record for Easy, seconds 0: type your name, then Enter.", "Mid: seconds 0, Bob"},
+      {"", 1, "New record for Easy, seconds 1: type your name, then Enter.", "Mid: seconds 1, Bob"},
+      {"", 25, "New record for Easy, seconds 25: type your name, then Enter.", "Mid: seconds 25, Bob"},
+      {"en", 0, "New record for Easy, 0 seconds: type your name, then Enter.", "Mid: 0 seconds, Bob"},
+      {"en", 1, "New record for Easy, 1 second: type your name, then Enter.", "Mid: 1 second, Bob"},
+      {"en", 2, "New record for Easy, 2 seconds: type your name, then Enter.", "Mid: 2 seconds, Bob"},
+      {"en", 25, "New record for Easy, 25 seconds: type your name, then Enter.", "Mid: 25 seconds, Bob"},
+      {"ja", 1, "初級の新記録、1秒。名前を入力して Enter を押してください。", "中級: 1秒、Bob"},
   };
   state.HiScore_Name = {"", "", game::kEmptyName, "Bob", game::kEmptyName};
   state.Entry_Level = 2;
@@ -128,7 +128,10 @@ TEST_F(RecordSeconds, EachCountTakesTheFormOfItsNumber) {
     state.HiScore_Data = {0, 0, game::kEmptyScore, c.seconds, game::kEmptyScore};
     dialogs::HISCORE_FORM dialog(state, *settings, &owner);
     whileShown(dialog, [&] {
-      EXPECT_EQ(dialog.ScoreName(2).accessibleDescription(), QString::fromUtf8(c.newRecord));
+      // The record first, then the other rows.
+      EXPECT_TRUE(dialog.accessibleDescription().startsWith(QString::fromUtf8(c.newRecord)))
+          << dialog.accessibleDescription().toStdString();
+      EXPECT_TRUE(dialog.accessibleDescription().contains(QString::fromUtf8(c.otherRow)));
       EXPECT_EQ(dialog.ScoreData(3).accessibleName(), QString::fromUtf8(c.otherRow));
       dialog.close();
     }, [&] { dialog.Show_Modal(c.seconds); });

@@ -3,14 +3,20 @@
 # server and D-Bus session while the keys alone play a game at 初級 (the
 # puzzle read from Orca's own reading of the board, solved with tavi-analyze),
 # name the record and analyse a cross. Every check is on what Orca says, from
-# its speech log. Speech goes to no sound card: speech-dispatcher hands it to
-# libao's null driver. Orca runs on the system's own Python, /usr/bin/python3.
-# usage: orca_x.sh TAVI TAVI_ANALYZE
+# its speech log; a press may cost at most 6 of the game's own words on
+# average over the game. Speech goes to no sound card: speech-dispatcher
+# hands it to libao's null driver. Orca runs on the system's own Python,
+# /usr/bin/python3.
+# With LOCALE ja_JP, the game runs in Japanese and only the record table is
+# opened: its rows must be read as it opens.
+# usage: orca_x.sh TAVI TAVI_ANALYZE [ja_JP]
 # With TAVI_SPEECH_LOG set, Orca's speech log is copied there at the end.
 set -euo pipefail
 
 tavi=$1
 analyze=$2
+locale=${3:-C}
+[[ $locale == C ]] || locale=$locale.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xvfb_pid=
@@ -54,7 +60,7 @@ start_x 1024x768
 # as well, so that a loaded machine where Orca says its first words before it
 # has said so on the bus cannot start the game deaf. It ends with the game,
 # and the session bus takes the rest down.
-export tavi here work speech
+export tavi here work speech locale
 inside() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
   openbox >"$work/openbox.log" 2>&1 &
@@ -64,7 +70,7 @@ inside() {
     grep -q "SPEECH OUTPUT" "$speech" && break
     sleep 0.1
   done
-  env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" \
+  env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" \
     "$tavi" >"$work/game.log" 2>&1 &
   echo $! >"$work/game.pid"
   wait $!
@@ -104,13 +110,63 @@ hear() {
   echo "heard: ${heard#SPEECH OUTPUT: }"
 }
 key() { set_mark; xdotool key "$@"; }
+# usage: hear_both REGEX1 WHAT1 REGEX2 WHAT2 — both since the last mark, in
+# either order; the mark goes past the later.
+hear_both() {
+  local from=$mark first
+  hear "$1" "$2"
+  first=$mark
+  mark=$from
+  hear "$3" "$4"
+  ((mark > first)) || mark=$first
+}
+
+# Opens the Game menu by the keys. Alt is held while G goes down: every key
+# goes by Orca before the game, and a quick Alt+G can reach the game after
+# Alt has come up again.
+open_game_menu() {
+  xdotool keydown alt
+  sleep 0.3
+  xdotool key g
+  sleep 0.3
+  xdotool keyup alt
+  sleep 0.5
+}
+
+# Ends the game from its menu, and waits for the session to end.
+exit_by_menu() {
+  open_game_menu
+  xdotool key x
+  for _ in $(seq 100); do
+    kill -0 "$session_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+}
 
 # A loaded machine may take a while to bring the game and Orca together.
 hear "TAVI for Win32 frame" "the main window's title" 300
-hear "Row 3, column 3" "the cursor cell"
+
+if [[ $locale == ja_JP* ]]; then
+  hear_both "3行3列" "the cursor cell" \
+    "notification F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。" "the start hint"
+  # The record table from the Game menu (Alt+G, H): its rows as it opens.
+  open_game_menu
+  key h
+  hear "Hi Score .*初級: 999秒、名前無し。.*中級: 999秒、名前無し。.*上級: 999秒、名前無し。" "the record table's rows"
+  key Return
+  sleep 0.5
+  exit_by_menu
+  echo "orca: the record table read in Japanese as it opens"
+  exit 0
+fi
+
+# Once, how to begin: said with the board's first focus, and heard before
+# or after the cursor cell as Orca orders them.
+hear_both "Row 3, column 3" "the cursor cell" \
+  "notification F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help\." "the start hint"
 
 key F2
-hear "notification New puzzle, 初級, par 6\. Red cells: [0-9]+\." "the new puzzle"
+hear "notification New puzzle, Easy, par 6: [0-9]+ red\." "the new puzzle"
 
 # The board as Orca reads it, row by row, into a pattern for tavi-analyze.
 key F3
@@ -140,25 +196,39 @@ press() {
 }
 IFS=, read -r -a cells <<<"$answer"
 moves=0
+set_mark
+game_from=$mark
 for cell in "${cells[@]}"; do
   press "$cell"
   moves=$((moves + 1))
   ((moves == ${#cells[@]})) && break
-  hear "notification (red|blue)\. Flipped [345], red cells [0-9]+\. Move $moves\." "press $moves"
+  # Each press names its cell and the red cells left.
+  hear "notification row $((cell / 5 + 1)) column $((cell % 5 + 1)): [0-9]+ red\.'" "press $moves"
 done
-# The record dialog that opens at once tells the clear with the record.
-hear "Cleared, moves ${#cells[@]}, seconds [0-9]+, within par\. New record for 初級: seconds [0-9]+\. Type your name" \
-  "the clear and the record"
+# The record dialog that opens at once gives its reason first, then the
+# clear that led to it.
+hear "Hi Score dialog New record for Easy, seconds [0-9]+: type your name, then Enter\. Cleared, moves ${#cells[@]}, seconds [0-9]+, within par\." \
+  "the record, then the clear"
+# What the game itself said after each press but the last, without the role
+# word Orca puts before a notification: Orca's key echo ends each press.
+words=$(sed -n "$((game_from + 1)),${mark}p" "$speech" | awk -v q="'" '
+  index($0, "{") { if (index($0, q "space ")) presses++; next }
+  index($0, "SPEECH OUTPUT: " q "notification ") == 1 { total += NF - 3 }
+  END { print total + 0, presses + 0 }')
+read -r total presses <<<"$words"
+echo "the game's own words: $total over $((presses - 1)) presses"
+((presses > 1 && total <= 6 * (presses - 1))) || fail "a press cost more than 6 words on average: $total over $((presses - 1))"
 set_mark
 xdotool type --delay 60 "Ear"
 key Return
+hear "notification Stored: Easy, seconds [0-9]+, Ear\." "what the record stored"
 sleep 0.5
 
 key ctrl+a
 hear "notification Analysis mode" "the analysis mode"
 # The cleared board with a cross painted on the cursor cell: fewest presses 1.
 key shift+space
-hear "notification Cross on row [1-5] column [1-5]: flipped [345], red cells [345]\." "the painted cross"
+hear "notification Cross on row [1-5] column [1-5]: [345] red\." "the painted cross"
 key Return
 hear "notification Fewest presses 1, answers 4\. The first: row [1-5] column [1-5]\." "the analysis"
 key Next
@@ -184,18 +254,6 @@ hear "notification The rules\." "where the link leads"
 key Escape
 hear "TAVI for Win32 frame" "the game again"
 
-# Alt is held while G goes down: every key goes by Orca before the game,
-# and a quick Alt+G can reach the game after Alt has come up again.
-xdotool keydown alt
-sleep 0.3
-xdotool key g
-sleep 0.3
-xdotool keyup alt
-sleep 0.5
-xdotool key x
-for _ in $(seq 100); do
-  kill -0 "$session_pid" 2>/dev/null || break
-  sleep 0.1
-done
+exit_by_menu
 grep -q '^Name_2=Ear' "$ini" || fail "the record was not saved"
 echo "orca: a game, a record and an analysis heard through Orca"

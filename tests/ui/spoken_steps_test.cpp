@@ -3,10 +3,14 @@
 // step showed, and nothing at all while no screen reader listens.
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
 
 #include <string>
 #include <vector>
 
+#include "dialogs/hiscore_form.h"
 #include "main_form_fixture.h"
 #include "tests/support/translation_fixture.h"
 #include "ui/announcer.h"
@@ -35,12 +39,17 @@ class SpokenStepsTest : public MainFormTest {
     setAccessibleEventSink(nullptr);
   }
 
+  // The start hint, said as the board first takes the keys, is heard and
+  // gone when this returns.
   void startListening() {
     setAccessibleEventSink(hear);
     start();
     ASSERT_NE(QAccessible::queryAccessibleInterface(&surface()), nullptr);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    surface().setFocus();
+    QApplication::processEvents();
+    notes.clear();
   }
   // A level-1 game made of the presses on cells 6, 12 and 18, set up by Retry.
   void startKnownPuzzle() {
@@ -81,20 +90,36 @@ TEST_F(SpokenStepsTest, NothingIsSaidWhileNoScreenReaderListens) {
   EXPECT_TRUE(notes.empty());
 }
 
+// Once, as the board first has the keys: the keys that begin, read the
+// board, repeat the status and open the help.
+TEST_F(SpokenStepsTest, TheStartHintIsSaidOnce) {
+  setAccessibleEventSink(hear);
+  start();
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  surface().setFocus();
+  EXPECT_EQ(said(), "F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.");
+  form->menuBar()->setFocus();
+  QApplication::processEvents();
+  surface().setFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(notes.empty()) << notes.front();
+}
+
 TEST_F(SpokenStepsTest, AGameIsHeardStepByStep) {
   startKnownPuzzle();
   form->RETRY_MENU->setEnabled(true);
   form->RETRY_MENU->trigger();
-  EXPECT_EQ(said(), "The same puzzle again, 練習, par 3. Red cells: 7.");
+  EXPECT_EQ(said(), "Same puzzle again, Practice, par 3: 7 red.");
 
   pressCell(12);
-  EXPECT_EQ(said(), "blue. Flipped 5, red cells 10. Move 1.");
+  EXPECT_EQ(said(), "row 3 column 3: 10 red.");
   pressCell(6);
-  EXPECT_EQ(said(), "blue. Flipped 5, red cells 5. Move 2.");
+  EXPECT_EQ(said(), "row 2 column 2: 5 red.");
   form->Undo_MENU->trigger();
-  EXPECT_EQ(said(), "Took back row 2 column 2. Moves: 1.");
-  key(Qt::Key_F4);
-  EXPECT_EQ(said(), "練習, par 3. Moves 1, seconds " + std::to_string(form->game().Game_Time) + ", red cells 10.");
+  EXPECT_EQ(said(), "Took back row 2 column 2: 10 red, moves 1.");
+  key(Qt::Key_F4);  // the whole status
+  EXPECT_EQ(said(), "Practice, par 3. Moves 1, seconds " + std::to_string(form->game().Game_Time) + ", red cells 10.");
 
   form->Answer_Menu->trigger();
   EXPECT_EQ(said(), "Answer: 1 on row 2 column 2, 2 on row 3 column 3, 3 on row 4 column 4.");
@@ -105,17 +130,17 @@ TEST_F(SpokenStepsTest, AGameIsHeardStepByStep) {
             "Row 5: blue, blue, blue, red, blue.");
 
   pressCell(6);
-  EXPECT_EQ(said(), "blue. Flipped 5, red cells 5. Move 2.");
+  EXPECT_EQ(said(), "row 2 column 2: 5 red.");
   form->game().Game_Time = 37;
   press(Qt::LeftButton, surface().pixelRect(surface().find("IMG_B_ON", 18)).center());
-  EXPECT_EQ(said(), "blue. Flipped 5, red cells 0. Move 3.");
+  EXPECT_EQ(said(), "row 4 column 4: 0 red.");
   release(Qt::LeftButton, surface().pixelRect(surface().find("IMG_B_ON", 18)).center());
   EXPECT_EQ(said(), "Cleared, moves 3, seconds 37, within par.");
 
   form->Level_Menu[2]->trigger();
-  EXPECT_EQ(said(), "Level 初級, par 6. Start makes a new puzzle.");
+  EXPECT_EQ(said(), "Level Easy, par 6. F2 starts it.");
   key(Qt::Key_F2);
-  EXPECT_TRUE(said().starts_with("New puzzle, 初級, par 6. Red cells: "));
+  EXPECT_TRUE(said().starts_with("New puzzle, Easy, par 6: "));
 }
 
 // Said once, on the move that passes the par, and with a clear over par.
@@ -126,15 +151,69 @@ TEST_F(SpokenStepsTest, PassingTheParIsSaidOnceAndTheClearSaysOverPar) {
     said();
   }
   pressCell(12);
-  EXPECT_EQ(said(), "blue. Flipped 5, red cells 5. Move 4: over the par of 3.");
+  EXPECT_EQ(said(), "row 3 column 3: 5 red. Move 4: over par.");
   form->game().Game_Time = 5;
   const QPoint at = surface().pixelRect(surface().find("IMG_B_ON", 18)).center();
   press(Qt::LeftButton, at);
-  EXPECT_EQ(said(), "blue. Flipped 5, red cells 0. Move 5.");
+  EXPECT_EQ(said(), "row 4 column 4: 0 red.");
   release(Qt::LeftButton, at);
   EXPECT_EQ(said(), "Cleared, moves 5, seconds 5, over par.");
   form->Undo_MENU->trigger();
-  EXPECT_EQ(said(), "Took back row 4 column 4. Moves: 4.");
+  EXPECT_EQ(said(), "Took back row 4 column 4: 5 red, moves 4.");
+}
+
+// The record dialog gives its reason first, the clear after it; once it
+// closes, what it stored is said, or that it stored nothing (OK with no name
+// typed keeps the table as it was).
+TEST_F(SpokenStepsTest, ARecordIsHeardReasonFirstAndWhatWasStoredAfter) {
+  struct Case {
+    const char* name;
+    std::int16_t seconds;
+    const char* reading;  // the start of the dialog's reading
+    const char* after;
+  };
+  const Case cases[] = {
+      {"Bob", 62, "New record for Easy, seconds 62: type your name, then Enter. Cleared, moves 6, seconds 62, within par.",
+       "Stored: Easy, seconds 62, Bob."},
+      {"", 30, "New record for Easy, seconds 30: type your name, then Enter. Cleared, moves 6, seconds 30, within par.",
+       "No record stored."},
+  };
+  startListening();
+  form->Level_Menu[2]->trigger();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    key(Qt::Key_F2);
+    const int puzzle[] = {0, 6, 12, 18, 24, 2};
+    for (int k = 0; k < 6; ++k) form->game().Question_Cell[k] = static_cast<std::int16_t>(puzzle[k]);
+    form->RETRY_MENU->setEnabled(true);
+    form->RETRY_MENU->trigger();
+    QString reading;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<dialogs::HISCORE_FORM*>(QApplication::activeModalWidget());
+      if (!dialog || !reading.isEmpty()) return;
+      reading = dialog->accessibleDescription();
+      QTest::keyClicks(&dialog->ScoreName(2), QString::fromLatin1(c.name));
+      QTest::keyClick(&dialog->ScoreName(2), Qt::Key_Return);
+    });
+    answer.start(10);
+    for (int cell : puzzle) {
+      form->game().Game_Time = c.seconds;
+      pressCell(cell);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(reading.startsWith(QString::fromLatin1(c.reading))) << reading.toStdString();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back(), c.after);
+    notes.clear();
+  }
+}
+
+TEST_F(SpokenStepsTest, TheHundredthMoveEndsTheGameAndSaysSo) {
+  startKnownPuzzle();
+  form->game().Undo_Count = game::kMaxMoves;  // this press is the 100th move
+  pressCell(0);
+  EXPECT_EQ(said(), "row 1 column 1: 6 red. The 100th move: the game is over.");
 }
 
 TEST_F(SpokenStepsTest, TheClocksLimitIsSaid) {
@@ -145,20 +224,20 @@ TEST_F(SpokenStepsTest, TheClocksLimitIsSaid) {
   QApplication::processEvents();
   EXPECT_TRUE(notes.empty()) << "a tick that does not end the game says nothing";
   ASSERT_TRUE(QMetaObject::invokeMethod(&clock, "timeout"));
-  EXPECT_EQ(said(), "999 seconds: the game is over.");
+  EXPECT_EQ(said(), "Game over: 999 seconds.");
 }
 
 TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
   startListening();
   key(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(said(), "Analysis mode: paint the pad, then Enter finds every way to clear it.");
+  EXPECT_EQ(said(), "Analysis mode: paint the pad, then Enter solves it.");
   form->mnuClear->trigger();
   EXPECT_EQ(said(), "The pad is blue.");
   key(Qt::Key_F4);
   EXPECT_EQ(said(), "Analysis mode, no analysis shown.");
 
   pressCell(12, Qt::RightButton);
-  EXPECT_EQ(said(), "Cross on row 3 column 3: flipped 5, red cells 5.");
+  EXPECT_EQ(said(), "Cross on row 3 column 3: 5 red.");
   key(Qt::Key_Return);
   EXPECT_EQ(said(), "Fewest presses 1, answers 4. The first: row 3 column 3.");
   key(Qt::Key_PageDown);
@@ -177,7 +256,7 @@ TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
             "Row 5: blue, blue, blue, blue, blue.");
 
   pressCell(0);
-  EXPECT_EQ(said(), "row 1 column 1 red. Red cells 6.");
+  EXPECT_EQ(said(), "row 1 column 1 red: 6 red.");
   key(Qt::Key_G, Qt::ControlModifier);
   EXPECT_EQ(said(), "Game mode.");
 
@@ -191,7 +270,9 @@ TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
   EXPECT_EQ(note->parent(), root);
 }
 
-// The words follow the player's language, the level's name as its menu shows it.
+// The words follow the player's language; untranslated, they name the level
+// in English words, as the written captions' Japanese is no use to an
+// English voice.
 TEST_F(SpokenStepsTest, TheWordsAreInThePlayersLanguage) {
   struct Case {
     const char* language;
@@ -199,9 +280,8 @@ TEST_F(SpokenStepsTest, TheWordsAreInThePlayersLanguage) {
     const char* pressed;
   };
   const Case cases[] = {
-      {"en", "The same puzzle again, Practice, par 3. Red cells: 7.",
-       "blue. Flipped 5, red cells 10. Move 1."},
-      {"ja", "同じ問題をもう一度、練習、規定手数 3。赤いマス 7。", "青。5マス反転、赤いマス 10。1手目。"},
+      {"en", "Same puzzle again, Practice, par 3: 7 red.", "row 3 column 3: 10 red."},
+      {"ja", "同じ問題をもう一度、練習、規定手数 3。赤いマス 7。", "3行3列、赤いマス 10。"},
   };
   for (const Case& c : cases) {
     const app::testing::InstalledTranslation installed(c.language);
@@ -230,11 +310,11 @@ TEST(CountedWordsTest, EachCountTakesTheFormOfItsNumber) {
   };
   const Case cases[] = {
       {"", 1, 0, true, "Cleared, moves 1, seconds 0, within par.",
-       "練習, par 3. Moves 1, seconds 0, red cells 4."},
+       "Practice, par 3. Moves 1, seconds 0, red cells 4."},
       {"", 0, 1, true, "Cleared, moves 0, seconds 1, within par.",
-       "練習, par 3. Moves 0, seconds 1, red cells 4."},
+       "Practice, par 3. Moves 0, seconds 1, red cells 4."},
       {"", 25, 2, false, "Cleared, moves 25, seconds 2, over par.",
-       "練習, par 3. Moves 25, seconds 2, red cells 4."},
+       "Practice, par 3. Moves 25, seconds 2, red cells 4."},
       {"en", 1, 0, true, "Cleared in 1 move and 0 seconds, within par.",
        "Practice, par 3. Moves 1, 0 seconds, red cells 4."},
       {"en", 0, 1, true, "Cleared in 0 moves and 1 second, within par.",

@@ -269,7 +269,9 @@ TEST_F(AccessibleTest, TheCursorCellHasTheFocus) {
 TEST_F(AccessibleTest, RecordNamesAndLevelsAreNamedForAScreenReader) {
   startTree();
   dialogs::HISCORE_FORM dialog(state, *settings, form.get());
-  const char* const levels[] = {"", "", "初級", "中級", "上級"};
+  // In the spoken words' English names: an English voice cannot read the
+  // written captions' Japanese.
+  const char* const levels[] = {"", "", "Easy", "Mid", "Hard"};
   for (int k = 2; k <= 4; ++k) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&dialog.ScoreName(k));
     EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Name for ") + QString::fromUtf8(levels[k]));
