@@ -28,15 +28,6 @@ const int kButtonsTop = kFirstRowTop + kRowPitch * static_cast<int>(game::record
 
 QString levelCaption(int k) { return QCoreApplication::translate(game::kTextContext, game::levelInfo(k).recordCaption); }
 
-// The level as a sentence names it: its caption without the colon that ends
-// it, full-width or not, where the caption has one (a language whose names
-// fill the caption's place leaves it out).
-QString levelName(int k) {
-  QString name = levelCaption(k);
-  if (name.endsWith(u':') || name.endsWith(u'：')) name.chop(1);
-  return name.trimmed();
-}
-
 QLabel* boxedLabel(QWidget& parent, const QRect& place) {
   auto* label = new QLabel(&parent);
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
