@@ -16,30 +16,6 @@
         <translation>blau</translation>
     </message>
     <message>
-        <source>New puzzle, %1, par %2. Red cells: %3.</source>
-        <translation>Neues Rätsel, %1, Par %2. Rote Felder: %3.</translation>
-    </message>
-    <message>
-        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
-        <translation>Dasselbe Rätsel noch einmal, %1, Par %2. Rote Felder: %3.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
-        <translation>%1. %2 umgedreht, rote Felder: %3. Zug %4: über Par %5.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4.</source>
-        <translation>%1. %2 umgedreht, rote Felder: %3. Zug %4.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
-        <translation>%1. %2 umgedreht, rote Felder: %3. Das war der 100. Zug: Das Spiel ist aus.</translation>
-    </message>
-    <message>
-        <source>Took back %1. Moves: %2.</source>
-        <translation>%1 zurückgenommen. Züge: %2.</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1 auf %2</translation>
     </message>
@@ -48,28 +24,8 @@
         <translation>Lösung: %1.</translation>
     </message>
     <message>
-        <source>Level %1, par %2. Start makes a new puzzle.</source>
-        <translation>Stufe %1, Par %2. Start stellt ein neues Rätsel.</translation>
-    </message>
-    <message>
-        <source>999 seconds: the game is over.</source>
-        <translation>999 Sekunden: Das Spiel ist aus.</translation>
-    </message>
-    <message>
-        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
-        <translation>Analysemodus: Muster malen, dann findet Enter jeden Weg, es zu lösen.</translation>
-    </message>
-    <message>
         <source>Game mode.</source>
         <translation>Spielmodus.</translation>
-    </message>
-    <message>
-        <source>%1 %2. Red cells %3.</source>
-        <translation>%1 %2. Rote Felder: %3.</translation>
-    </message>
-    <message>
-        <source>Cross on %1: flipped %2, red cells %3.</source>
-        <translation>Kreuz auf %1: %2 umgedreht, rote Felder: %3.</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
@@ -153,6 +109,65 @@
         <extracomment>%4 is the count of seconds with its noun.</extracomment>
         <translation>%1, Par %2. Züge: %3, %4, rote Felder: %5.</translation>
     </message>
+    <message>
+        <source>F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.</source>
+        <translation>F2 startet ein Rätsel, F3 liest das Brett, F4 den Stand, F1 die Hilfe.</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2: %3 red.</source>
+        <translation>Neues Rätsel, %1, Par %2: %3 rot.</translation>
+    </message>
+    <message>
+        <source>Same puzzle again, %1, par %2: %3 red.</source>
+        <translation>Dasselbe Rätsel erneut, %1, Par %2: %3 rot.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1: %2 rot. Zug %3: über Par.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it.</extracomment>
+        <translation>%1: %2 rot.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. The 100th move: the game is over.</source>
+        <translation>%1: %2 rot. Der 100. Zug: Das Spiel ist aus.</translation>
+    </message>
+    <message>
+        <source>Took back %1: %2 red, moves %3.</source>
+        <translation>%1 zurückgenommen: %2 rot, Züge %3.</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. F2 starts it.</source>
+        <translation>Stufe %1, Par %2. F2 startet sie.</translation>
+    </message>
+    <message>
+        <source>Game over: 999 seconds.</source>
+        <translation>Spiel aus: 999 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Stored: %1, %2, %3.</source>
+        <extracomment>The record just stored: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>Gespeichert: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>No record stored.</source>
+        <translation>Kein Rekord gespeichert.</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter solves it.</source>
+        <translation>Analysemodus: Muster malen, dann löst Enter es.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 red.</source>
+        <translation>%1 %2: %3 rot.</translation>
+    </message>
+    <message>
+        <source>Cross on %1: %2 red.</source>
+        <translation>Kreuz auf %1: %2 rot.</translation>
+    </message>
 </context>
 <context>
     <name>art::Fonts</name>
@@ -210,11 +225,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the clear, then the record</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message numerus="yes">
         <source>seconds %n</source>
         <extracomment>A count of seconds within a sentence.</extracomment>
@@ -224,14 +234,29 @@
         </translation>
     </message>
     <message>
-        <source>New record for %1: %2. Type your name and press Enter.</source>
-        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
-        <translation>Neuer Rekord für %1: %2. Namen eingeben und Enter drücken.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>New record for %1, %2: type your name, then Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>Neuer Rekord für %1, %2: Namen eingeben, dann Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the record, then the clear</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a row of the record table within the dialog&apos;s reading</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the parts of the record dialog&apos;s reading</comment>
+        <translation> </translation>
     </message>
 </context>
 <context>
@@ -291,6 +316,26 @@
     </message>
     <message>
         <source>上級：</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Kein Name</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
         <translation>Schwer</translation>
     </message>
 </context>

@@ -16,30 +16,6 @@
         <translation>azul</translation>
     </message>
     <message>
-        <source>New puzzle, %1, par %2. Red cells: %3.</source>
-        <translation>Nuevo tablero, %1, par %2. Casillas rojas: %3.</translation>
-    </message>
-    <message>
-        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
-        <translation>El mismo tablero otra vez, %1, par %2. Casillas rojas: %3.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
-        <translation>%1. %2 volteadas, casillas rojas: %3. Jugada %4: supera el par de %5.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4.</source>
-        <translation>%1. %2 volteadas, casillas rojas: %3. Jugada %4.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
-        <translation>%1. %2 volteadas, casillas rojas: %3. Era la jugada 100: la partida ha terminado.</translation>
-    </message>
-    <message>
-        <source>Took back %1. Moves: %2.</source>
-        <translation>Deshecha la jugada en %1. Jugadas: %2.</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1 en %2</translation>
     </message>
@@ -48,28 +24,8 @@
         <translation>Solución: %1.</translation>
     </message>
     <message>
-        <source>Level %1, par %2. Start makes a new puzzle.</source>
-        <translation>Nivel %1, par %2. Nueva partida crea un tablero nuevo.</translation>
-    </message>
-    <message>
-        <source>999 seconds: the game is over.</source>
-        <translation>999 segundos: la partida ha terminado.</translation>
-    </message>
-    <message>
-        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
-        <translation>Modo análisis: pinta el tablero y luego Intro encuentra todas las formas de resolverlo.</translation>
-    </message>
-    <message>
         <source>Game mode.</source>
         <translation>Modo juego.</translation>
-    </message>
-    <message>
-        <source>%1 %2. Red cells %3.</source>
-        <translation>%1, %2. Casillas rojas: %3.</translation>
-    </message>
-    <message>
-        <source>Cross on %1: flipped %2, red cells %3.</source>
-        <translation>Cruz en %1: %2 volteadas, casillas rojas: %3.</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
@@ -153,6 +109,65 @@
         <extracomment>%4 is the count of seconds with its noun.</extracomment>
         <translation>%1, par %2. Jugadas: %3, %4, casillas rojas: %5.</translation>
     </message>
+    <message>
+        <source>F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.</source>
+        <translation>F2 empieza una partida, F3 lee el tablero, F4 el estado, F1 la ayuda.</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2: %3 red.</source>
+        <translation>Nuevo tablero, %1, par %2, rojas: %3.</translation>
+    </message>
+    <message>
+        <source>Same puzzle again, %1, par %2: %3 red.</source>
+        <translation>Mismo tablero otra vez, %1, par %2, rojas: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1, rojas: %2. Jugada %3: supera el par.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it.</extracomment>
+        <translation>%1, rojas: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. The 100th move: the game is over.</source>
+        <translation>%1, rojas: %2. Jugada 100: la partida ha terminado.</translation>
+    </message>
+    <message>
+        <source>Took back %1: %2 red, moves %3.</source>
+        <translation>Deshecha la jugada en %1, rojas: %2, jugadas: %3.</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. F2 starts it.</source>
+        <translation>Nivel %1, par %2. F2 lo empieza.</translation>
+    </message>
+    <message>
+        <source>Game over: 999 seconds.</source>
+        <translation>Partida terminada: 999 segundos.</translation>
+    </message>
+    <message>
+        <source>Stored: %1, %2, %3.</source>
+        <extracomment>The record just stored: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>Guardado: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>No record stored.</source>
+        <translation>No se guardó ningún récord.</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter solves it.</source>
+        <translation>Modo análisis: pinta el tablero y luego Intro lo resuelve.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 red.</source>
+        <translation>%1, %2. Rojas: %3.</translation>
+    </message>
+    <message>
+        <source>Cross on %1: %2 red.</source>
+        <translation>Cruz en %1, rojas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>art::Fonts</name>
@@ -210,11 +225,6 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the clear, then the record</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message numerus="yes">
         <source>seconds %n</source>
         <extracomment>A count of seconds within a sentence.</extracomment>
@@ -224,14 +234,29 @@
         </translation>
     </message>
     <message>
-        <source>New record for %1: %2. Type your name and press Enter.</source>
-        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
-        <translation>Nuevo récord en %1: %2. Escribe tu nombre y pulsa Intro.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>New record for %1, %2: type your name, then Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>Nuevo récord en %1, %2: escribe tu nombre y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the record, then the clear</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a row of the record table within the dialog&apos;s reading</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the parts of the record dialog&apos;s reading</comment>
+        <translation> </translation>
     </message>
 </context>
 <context>
@@ -292,6 +317,26 @@
     <message>
         <source>上級：</source>
         <translation>Difíc.</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
     </message>
 </context>
 <context>

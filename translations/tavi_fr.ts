@@ -16,30 +16,6 @@
         <translation>bleu</translation>
     </message>
     <message>
-        <source>New puzzle, %1, par %2. Red cells: %3.</source>
-        <translation>Nouvelle grille, %1, par %2. Cases rouges : %3.</translation>
-    </message>
-    <message>
-        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
-        <translation>Même grille à nouveau, %1, par %2. Cases rouges : %3.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
-        <translation>%1. %2 retournées, cases rouges : %3. Coup %4 : au-delà du par de %5.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4.</source>
-        <translation>%1. %2 retournées, cases rouges : %3. Coup %4.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
-        <translation>%1. %2 retournées, cases rouges : %3. C&apos;était le 100e coup : la partie est finie.</translation>
-    </message>
-    <message>
-        <source>Took back %1. Moves: %2.</source>
-        <translation>Coup annulé sur %1. Coups : %2.</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1 sur %2</translation>
     </message>
@@ -48,28 +24,8 @@
         <translation>Solution : %1.</translation>
     </message>
     <message>
-        <source>Level %1, par %2. Start makes a new puzzle.</source>
-        <translation>Niveau %1, par %2. Nouvelle partie lance une nouvelle grille.</translation>
-    </message>
-    <message>
-        <source>999 seconds: the game is over.</source>
-        <translation>999 secondes : la partie est finie.</translation>
-    </message>
-    <message>
-        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
-        <translation>Mode analyse : peignez la grille, puis Entrée trouve toutes les façons de la résoudre.</translation>
-    </message>
-    <message>
         <source>Game mode.</source>
         <translation>Mode jeu.</translation>
-    </message>
-    <message>
-        <source>%1 %2. Red cells %3.</source>
-        <translation>%1 %2. Cases rouges : %3.</translation>
-    </message>
-    <message>
-        <source>Cross on %1: flipped %2, red cells %3.</source>
-        <translation>Croix sur %1 : %2 retournées, cases rouges : %3.</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
@@ -153,6 +109,65 @@
         <extracomment>%4 is the count of seconds with its noun.</extracomment>
         <translation>%1, par %2. Coups : %3, %4, cases rouges : %5.</translation>
     </message>
+    <message>
+        <source>F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.</source>
+        <translation>F2 lance une partie, F3 lit la grille, F4 l&apos;état, F1 l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2: %3 red.</source>
+        <translation>Nouvelle grille, %1, par %2, rouges : %3.</translation>
+    </message>
+    <message>
+        <source>Same puzzle again, %1, par %2: %3 red.</source>
+        <translation>Même grille à nouveau, %1, par %2, rouges : %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1, rouges : %2. Coup %3 : au-delà du par.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it.</extracomment>
+        <translation>%1, rouges : %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. The 100th move: the game is over.</source>
+        <translation>%1, rouges : %2. 100e coup : la partie est finie.</translation>
+    </message>
+    <message>
+        <source>Took back %1: %2 red, moves %3.</source>
+        <translation>Coup annulé sur %1, rouges : %2, coups : %3.</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. F2 starts it.</source>
+        <translation>Niveau %1, par %2. F2 le lance.</translation>
+    </message>
+    <message>
+        <source>Game over: 999 seconds.</source>
+        <translation>Partie finie : 999 secondes.</translation>
+    </message>
+    <message>
+        <source>Stored: %1, %2, %3.</source>
+        <extracomment>The record just stored: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>Enregistré : %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>No record stored.</source>
+        <translation>Aucun record enregistré.</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter solves it.</source>
+        <translation>Mode analyse : peignez la grille, puis Entrée la résout.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 red.</source>
+        <translation>%1 en %2, rouges : %3.</translation>
+    </message>
+    <message>
+        <source>Cross on %1: %2 red.</source>
+        <translation>Croix sur %1, rouges : %2.</translation>
+    </message>
 </context>
 <context>
     <name>art::Fonts</name>
@@ -210,11 +225,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the clear, then the record</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message numerus="yes">
         <source>seconds %n</source>
         <extracomment>A count of seconds within a sentence.</extracomment>
@@ -224,14 +234,29 @@
         </translation>
     </message>
     <message>
-        <source>New record for %1: %2. Type your name and press Enter.</source>
-        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
-        <translation>Nouveau record en %1 : %2. Tapez votre nom et appuyez sur Entrée.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
         <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>New record for %1, %2: type your name, then Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>Nouveau record en %1, %2 : tapez votre nom, puis Entrée.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the record, then the clear</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a row of the record table within the dialog&apos;s reading</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the parts of the record dialog&apos;s reading</comment>
+        <translation> </translation>
     </message>
 </context>
 <context>
@@ -291,6 +316,26 @@
     </message>
     <message>
         <source>上級：</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Sans nom</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
         <translation>Expert</translation>
     </message>
 </context>

@@ -16,30 +16,6 @@
         <translation>azul</translation>
     </message>
     <message>
-        <source>New puzzle, %1, par %2. Red cells: %3.</source>
-        <translation>Novo tabuleiro, %1, par %2. Casas vermelhas: %3.</translation>
-    </message>
-    <message>
-        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
-        <translation>O mesmo tabuleiro de novo, %1, par %2. Casas vermelhas: %3.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
-        <translation>%1. %2 viradas, casas vermelhas: %3. Jogada %4: acima do par de %5.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4.</source>
-        <translation>%1. %2 viradas, casas vermelhas: %3. Jogada %4.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
-        <translation>%1. %2 viradas, casas vermelhas: %3. Essa foi a 100ª jogada: o jogo acabou.</translation>
-    </message>
-    <message>
-        <source>Took back %1. Moves: %2.</source>
-        <translation>Jogada desfeita em %1. Jogadas: %2.</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1 em %2</translation>
     </message>
@@ -48,28 +24,8 @@
         <translation>Solução: %1.</translation>
     </message>
     <message>
-        <source>Level %1, par %2. Start makes a new puzzle.</source>
-        <translation>Nível %1, par %2. Novo jogo cria um novo tabuleiro.</translation>
-    </message>
-    <message>
-        <source>999 seconds: the game is over.</source>
-        <translation>999 segundos: o jogo acabou.</translation>
-    </message>
-    <message>
-        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
-        <translation>Modo análise: pinte o tabuleiro, e o Enter encontra todas as formas de resolvê-lo.</translation>
-    </message>
-    <message>
         <source>Game mode.</source>
         <translation>Modo jogo.</translation>
-    </message>
-    <message>
-        <source>%1 %2. Red cells %3.</source>
-        <translation>%1, %2. Casas vermelhas: %3.</translation>
-    </message>
-    <message>
-        <source>Cross on %1: flipped %2, red cells %3.</source>
-        <translation>Cruz em %1: %2 viradas, casas vermelhas: %3.</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
@@ -153,6 +109,65 @@
         <extracomment>%4 is the count of seconds with its noun.</extracomment>
         <translation>%1, par %2. Jogadas: %3, %4, casas vermelhas: %5.</translation>
     </message>
+    <message>
+        <source>F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.</source>
+        <translation>F2 inicia um jogo, F3 lê o tabuleiro, F4 o status, F1 a ajuda.</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2: %3 red.</source>
+        <translation>Novo tabuleiro, %1, par %2, vermelhas: %3.</translation>
+    </message>
+    <message>
+        <source>Same puzzle again, %1, par %2: %3 red.</source>
+        <translation>Mesmo tabuleiro de novo, %1, par %2, vermelhas: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1, vermelhas: %2. Jogada %3: acima do par.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it.</extracomment>
+        <translation>%1, vermelhas: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. The 100th move: the game is over.</source>
+        <translation>%1, vermelhas: %2. 100ª jogada: o jogo acabou.</translation>
+    </message>
+    <message>
+        <source>Took back %1: %2 red, moves %3.</source>
+        <translation>Jogada desfeita em %1, vermelhas: %2, jogadas: %3.</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. F2 starts it.</source>
+        <translation>Nível %1, par %2. F2 inicia.</translation>
+    </message>
+    <message>
+        <source>Game over: 999 seconds.</source>
+        <translation>Fim de jogo: 999 segundos.</translation>
+    </message>
+    <message>
+        <source>Stored: %1, %2, %3.</source>
+        <extracomment>The record just stored: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>Salvo: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>No record stored.</source>
+        <translation>Nenhum recorde salvo.</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter solves it.</source>
+        <translation>Modo análise: pinte o tabuleiro, e o Enter o resolve.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 red.</source>
+        <translation>%1, %2. Vermelhas: %3.</translation>
+    </message>
+    <message>
+        <source>Cross on %1: %2 red.</source>
+        <translation>Cruz em %1, vermelhas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>art::Fonts</name>
@@ -210,11 +225,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the clear, then the record</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message numerus="yes">
         <source>seconds %n</source>
         <extracomment>A count of seconds within a sentence.</extracomment>
@@ -224,14 +234,29 @@
         </translation>
     </message>
     <message>
-        <source>New record for %1: %2. Type your name and press Enter.</source>
-        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
-        <translation>Novo recorde em %1: %2. Digite seu nome e pressione Enter.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>New record for %1, %2: type your name, then Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>Novo recorde em %1, %2: digite seu nome e tecle Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the record, then the clear</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a row of the record table within the dialog&apos;s reading</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the parts of the record dialog&apos;s reading</comment>
+        <translation> </translation>
     </message>
 </context>
 <context>
@@ -292,6 +317,26 @@
     <message>
         <source>上級：</source>
         <translation>Difíc.</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Sem nome</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Treino</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
     </message>
 </context>
 <context>

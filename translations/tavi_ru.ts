@@ -16,30 +16,6 @@
         <translation>синяя</translation>
     </message>
     <message>
-        <source>New puzzle, %1, par %2. Red cells: %3.</source>
-        <translation>Новая задача, %1, норма %2. Красных клеток: %3.</translation>
-    </message>
-    <message>
-        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
-        <translation>Та же задача заново, %1, норма %2. Красных клеток: %3.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
-        <translation>%1. Перевёрнуто: %2, красных клеток: %3. Ход %4: больше нормы %5.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4.</source>
-        <translation>%1. Перевёрнуто: %2, красных клеток: %3. Ход %4.</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
-        <translation>%1. Перевёрнуто: %2, красных клеток: %3. Это был сотый ход: игра окончена.</translation>
-    </message>
-    <message>
-        <source>Took back %1. Moves: %2.</source>
-        <translation>Ход отменён: %1. Ходов: %2.</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -48,28 +24,8 @@
         <translation>Решение: %1.</translation>
     </message>
     <message>
-        <source>Level %1, par %2. Start makes a new puzzle.</source>
-        <translation>Уровень %1, норма %2. Новая игра начнёт новую задачу.</translation>
-    </message>
-    <message>
-        <source>999 seconds: the game is over.</source>
-        <translation>999 секунд: игра окончена.</translation>
-    </message>
-    <message>
-        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
-        <translation>Режим анализа: нарисуйте узор, и Enter найдёт все решения.</translation>
-    </message>
-    <message>
         <source>Game mode.</source>
         <translation>Режим игры.</translation>
-    </message>
-    <message>
-        <source>%1 %2. Red cells %3.</source>
-        <translation>%1, %2. Красных клеток: %3.</translation>
-    </message>
-    <message>
-        <source>Cross on %1: flipped %2, red cells %3.</source>
-        <translation>Крест: %1. Перевёрнуто: %2, красных клеток: %3.</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
@@ -155,6 +111,65 @@
         <extracomment>%4 is the count of seconds with its noun.</extracomment>
         <translation>%1, норма %2. Ходов: %3, %4, красных клеток: %5.</translation>
     </message>
+    <message>
+        <source>F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.</source>
+        <translation>F2 — новая задача, F3 — поле, F4 — состояние, F1 — справка.</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2: %3 red.</source>
+        <translation>Новая задача, %1, норма %2, красных: %3.</translation>
+    </message>
+    <message>
+        <source>Same puzzle again, %1, par %2: %3 red.</source>
+        <translation>Та же задача заново, %1, норма %2, красных: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1, красных: %2. Ход %3: сверх нормы.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it.</extracomment>
+        <translation>%1, красных: %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. The 100th move: the game is over.</source>
+        <translation>%1, красных: %2. Сотый ход: игра окончена.</translation>
+    </message>
+    <message>
+        <source>Took back %1: %2 red, moves %3.</source>
+        <translation>Ход отменён: %1, красных: %2, ходов: %3.</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. F2 starts it.</source>
+        <translation>Уровень %1, норма %2. F2 — начать.</translation>
+    </message>
+    <message>
+        <source>Game over: 999 seconds.</source>
+        <translation>Игра окончена: 999 секунд.</translation>
+    </message>
+    <message>
+        <source>Stored: %1, %2, %3.</source>
+        <extracomment>The record just stored: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>Записано: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>No record stored.</source>
+        <translation>Рекорд не записан.</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter solves it.</source>
+        <translation>Режим анализа: нарисуйте узор, Enter его решит.</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 red.</source>
+        <translation>%1, %2. Красных: %3.</translation>
+    </message>
+    <message>
+        <source>Cross on %1: %2 red.</source>
+        <translation>Крест: %1, красных: %2.</translation>
+    </message>
 </context>
 <context>
     <name>art::Fonts</name>
@@ -212,11 +227,6 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the clear, then the record</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message numerus="yes">
         <source>seconds %n</source>
         <extracomment>A count of seconds within a sentence.</extracomment>
@@ -227,14 +237,29 @@
         </translation>
     </message>
     <message>
-        <source>New record for %1: %2. Type your name and press Enter.</source>
-        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
-        <translation>Новый рекорд, %1: %2. Введите имя и нажмите Enter.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>New record for %1, %2: type your name, then Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>Новый рекорд, %1, %2: введите имя и нажмите Enter.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the record, then the clear</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a row of the record table within the dialog&apos;s reading</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the parts of the record dialog&apos;s reading</comment>
+        <translation> </translation>
     </message>
 </context>
 <context>
@@ -295,6 +320,26 @@
     <message>
         <source>上級：</source>
         <translation>Слож.:</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Лёгкий</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Сложный</translation>
     </message>
 </context>
 <context>

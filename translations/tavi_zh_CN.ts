@@ -16,30 +16,6 @@
         <translation>蓝色</translation>
     </message>
     <message>
-        <source>New puzzle, %1, par %2. Red cells: %3.</source>
-        <translation>新题目，%1，标准步数 %2。红格：%3。</translation>
-    </message>
-    <message>
-        <source>The same puzzle again, %1, par %2. Red cells: %3.</source>
-        <translation>同一道题再来一次，%1，标准步数 %2。红格：%3。</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4: over the par of %5.</source>
-        <translation>%1。翻转 %2 格，红格：%3。第 %4 步：超过标准步数 %5。</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. Move %4.</source>
-        <translation>%1。翻转 %2 格，红格：%3。第 %4 步。</translation>
-    </message>
-    <message>
-        <source>%1. Flipped %2, red cells %3. That was the 100th move: the game is over.</source>
-        <translation>%1。翻转 %2 格，红格：%3。这是第 100 步：游戏结束。</translation>
-    </message>
-    <message>
-        <source>Took back %1. Moves: %2.</source>
-        <translation>撤销了%1。步数：%2。</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1号在%2</translation>
     </message>
@@ -48,28 +24,8 @@
         <translation>答案：%1。</translation>
     </message>
     <message>
-        <source>Level %1, par %2. Start makes a new puzzle.</source>
-        <translation>难度%1，标准步数 %2。选“开始”出新题。</translation>
-    </message>
-    <message>
-        <source>999 seconds: the game is over.</source>
-        <translation>999 秒：游戏结束。</translation>
-    </message>
-    <message>
-        <source>Analysis mode: paint the pad, then Enter finds every way to clear it.</source>
-        <translation>分析模式：先涂好盘面，再按 Enter 找出所有解法。</translation>
-    </message>
-    <message>
         <source>Game mode.</source>
         <translation>游戏模式。</translation>
-    </message>
-    <message>
-        <source>%1 %2. Red cells %3.</source>
-        <translation>%1，%2。红格：%3。</translation>
-    </message>
-    <message>
-        <source>Cross on %1: flipped %2, red cells %3.</source>
-        <translation>十字翻转%1：翻转 %2 格，红格：%3。</translation>
     </message>
     <message>
         <source>Fewest presses %1, answers %2. The first presses nothing.</source>
@@ -151,12 +107,72 @@
         <extracomment>%4 is the count of seconds with its noun.</extracomment>
         <translation>%1，标准步数 %2。步数 %3，%4，红格：%5。</translation>
     </message>
+    <message>
+        <source>F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.</source>
+        <translation>F2 开始新题，F3 读盘面，F4 听状态，F1 打开帮助。</translation>
+    </message>
+    <message>
+        <source>New puzzle, %1, par %2: %3 red.</source>
+        <translation>新题目，%1，标准步数 %2，红格 %3。</translation>
+    </message>
+    <message>
+        <source>Same puzzle again, %1, par %2: %3 red.</source>
+        <translation>同一道题重来，%1，标准步数 %2，红格 %3。</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. Move %3: over par.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it, %3 the move.</extracomment>
+        <translation>%1，红格 %2。第 %3 步：超过标准步数。</translation>
+    </message>
+    <message>
+        <source>%1: %2 red.</source>
+        <extracomment>%1 is the pressed cell, %2 the count of red cells after it.</extracomment>
+        <translation>%1，红格 %2。</translation>
+    </message>
+    <message>
+        <source>%1: %2 red. The 100th move: the game is over.</source>
+        <translation>%1，红格 %2。第 100 步：游戏结束。</translation>
+    </message>
+    <message>
+        <source>Took back %1: %2 red, moves %3.</source>
+        <translation>撤销%1，红格 %2，步数 %3。</translation>
+    </message>
+    <message>
+        <source>Level %1, par %2. F2 starts it.</source>
+        <translation>难度%1，标准步数 %2。按 F2 开始。</translation>
+    </message>
+    <message>
+        <source>Game over: 999 seconds.</source>
+        <translation>游戏结束：999 秒。</translation>
+    </message>
+    <message>
+        <source>Stored: %1, %2, %3.</source>
+        <extracomment>The record just stored: the level, the count of seconds with its noun, the name.</extracomment>
+        <translation>已记录：%1，%2，%3。</translation>
+    </message>
+    <message>
+        <source>No record stored.</source>
+        <translation>未记录成绩。</translation>
+    </message>
+    <message>
+        <source>Analysis mode: paint the pad, then Enter solves it.</source>
+        <translation>分析模式：先涂盘面，再按 Enter 求解。</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 red.</source>
+        <translation>%1变为%2，红格 %3。</translation>
+    </message>
+    <message>
+        <source>Cross on %1: %2 red.</source>
+        <translation>十字翻转%1，红格 %2。</translation>
+    </message>
 </context>
 <context>
     <name>art::Fonts</name>
     <message>
         <source>ＭＳ 明朝</source>
         <comment>typeface</comment>
+        <extracomment>The program&apos;s typeface: the faces for this language&apos;s script, by preference, separated by commas, as fontconfig names them. &quot;ＭＳ 明朝&quot; keeps the Japanese Mincho faces, which draw Latin letters half an em wide and Cyrillic ones a whole em.</extracomment>
         <translation>AR PL UMing CN,Noto Serif CJK SC,Noto Serif SC</translation>
     </message>
 </context>
@@ -207,11 +223,6 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>the clear, then the record</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message numerus="yes">
         <source>seconds %n</source>
         <extracomment>A count of seconds within a sentence.</extracomment>
@@ -220,14 +231,29 @@
         </translation>
     </message>
     <message>
-        <source>New record for %1: %2. Type your name and press Enter.</source>
-        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
-        <translation>%1新纪录：%2。请输入名字并按 Enter。</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>A row of the record table read aloud: the level, the count of seconds with its noun, the name.</extracomment>
         <translation>%1：%2，%3</translation>
+    </message>
+    <message>
+        <source>New record for %1, %2: type your name, then Enter.</source>
+        <extracomment>%1 is the level, %2 the count of seconds with its noun.</extracomment>
+        <translation>%1新纪录，%2：请输入名字，然后按 Enter。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the record, then the clear</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a row of the record table within the dialog&apos;s reading</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source> </source>
+        <comment>between the parts of the record dialog&apos;s reading</comment>
+        <translation> </translation>
     </message>
 </context>
 <context>
@@ -288,6 +314,26 @@
     <message>
         <source>上級：</source>
         <translation>高级：</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>无名氏</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>初级</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>中级</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>高级</translation>
     </message>
 </context>
 <context>
