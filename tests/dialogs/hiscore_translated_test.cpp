@@ -76,15 +76,15 @@ TEST_F(RecordTableFit, TheAboutBoxsLinesAndButtonFit) {
   }
 }
 
-// The name box is named after its row's level: the caption without the
-// colon that ends it, full-width or not, and whole where the language leaves
-// the colon out.
+// The name box is named after its row's level as a screen reader says it:
+// the language's whole level name, never the caption with its colon, and in
+// English words for the written texts, which an English voice cannot read.
 TEST_F(RecordTableFit, TheNameBoxIsNamedAfterTheWholeLevel) {
   const struct {
     const char* language;
     const char* name;
   } cases[] = {
-      {"", "Name for 初級"},
+      {"", "Name for Easy"},
       {"en", "Name for Easy"},
       {"ja", "初級の名前"},
       {"de", "Name für Leicht"},
