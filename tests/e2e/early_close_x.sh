@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Stored places under a window manager on a private X server: a game closed
+# by SIGTERM while its window is still being framed leaves the stored place
+# as it was, however soon the signal comes; a place out of reach on a small
+# screen opens at a third of it and stays stored, and comes back on a screen
+# that reaches it.
+# usage: early_close_x.sh TAVI
+set -euo pipefail
+
+tavi=$1
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+game_pid=
+source "$(dirname "$0")/private_x.sh"
+trap cleanup EXIT
+ini=$work/config/TAVI/TAVI.ini
+mkdir -p "$(dirname "$ini")"
+
+start_x_with_a_window_manager() {
+  start_x "$1"
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+}
+
+stop_x() {
+  kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  wm_pid=
+  xvfb_pid=
+}
+
+# Starts the game and ends it with SIGTERM after SECONDS.
+run_for() {
+  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  sleep "$1"
+  kill -TERM "$game_pid"
+  wait "$game_pid" || fail "the game ended with status $? after $1 s"
+  game_pid=
+}
+
+places() { grep -E '^(Main_Left|Main_Top)=' "$ini" | paste -sd' '; }
+
+# The frame's corner: the window manager's window that holds the game's.
+frame_corner() {
+  local window frame
+  window=$(await_window 'TAVI for Win32' 100 "$game_pid")
+  [[ -n $window ]] || fail "the main window did not appear"
+  frame=$(xwininfo -children -id "$window" | sed -n 's/^\s*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  xwininfo -id "$frame" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' '
+}
+
+start_x_with_a_window_manager 1024x768
+
+# Five closes 50 ms after the start, then a close at every 20 ms up to 300:
+# the window manager frames the window somewhere in there.
+printf '[TAVI%%20Win32]\nMain_Left=6405\nMain_Top=5115\n' >"$ini"
+for delay in 0.05 0.05 0.05 0.05 0.05 $(seq 0.02 0.02 0.3); do
+  run_for "$delay"
+  [[ $(places) == 'Main_Left=6405 Main_Top=5115' ]] || fail "a close after $delay s moved the stored place to $(places)"
+done
+echo "early closes: the stored place stayed at 6405/5115 through $((5 + 15)) closes from 20 to 300 ms"
+
+# Out of reach on this screen: 2000 x 1000 px. The window opens at a third
+# of the screen, and a close once it has settled keeps the stored place.
+printf '[TAVI%%20Win32]\nMain_Left=30000\nMain_Top=15000\n' >"$ini"
+env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
+game_pid=$!
+corner=$(frame_corner)
+sleep 0.5
+corner=$(frame_corner)
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "the game ended with status $?"
+game_pid=
+[[ $corner == "341 256" ]] || fail "a place out of reach opened at $corner, not at a third of the screen"
+[[ $(places) == 'Main_Left=30000 Main_Top=15000' ]] || fail "the place out of reach was overwritten: $(places)"
+echo "out of reach: opened at $corner, the file kept $(places)"
+
+# On a screen that reaches it the window is back where it was.
+stop_x
+start_x_with_a_window_manager 2400x1400
+env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
+game_pid=$!
+frame_corner >/dev/null
+sleep 0.5
+corner=$(frame_corner)
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "the game ended with status $?"
+game_pid=
+[[ $corner == "2000 1000" ]] || fail "on the larger screen the window opened at $corner, not at 2000 1000"
+[[ $(places) == 'Main_Left=30000 Main_Top=15000' ]] || fail "the place came back as $(places)"
+echo "a screen that reaches it: the frame is back at $corner"
