@@ -13,19 +13,10 @@ xvfb_pid=
 wm_pid=
 game_pid=
 source "$(dirname "$0")/private_x.sh"
+source "$(dirname "$0")/window_manager_x.sh"
 trap cleanup EXIT
 ini=$work/config/TAVI/TAVI.ini
 mkdir -p "$(dirname "$ini")"
-
-start_x_with_a_window_manager() {
-  start_x "$1"
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-}
 
 stop_x() {
   kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
@@ -46,52 +37,49 @@ run_for() {
 
 places() { grep -E '^(Main_Left|Main_Top)=' "$ini" | paste -sd' '; }
 
-# The frame's corner: the window manager's window that holds the game's.
-frame_corner() {
+# Starts the game, sets corner to its frame's corner once the window has
+# settled (the window manager's window that holds the game's), and ends it.
+open_and_close() {
   local window frame
+  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
+  game_pid=$!
   window=$(await_window 'TAVI for Win32' 100 "$game_pid")
   [[ -n $window ]] || fail "the main window did not appear"
+  sleep 0.5
   frame=$(xwininfo -children -id "$window" | sed -n 's/^\s*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-  xwininfo -id "$frame" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' '
+  corner=$(xwininfo -id "$frame" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
+  kill -TERM "$game_pid"
+  wait "$game_pid" || fail "the game ended with status $?"
+  game_pid=
 }
 
-start_x_with_a_window_manager 1024x768
+start_x 1024x768
+start_window_manager
 
 # Five closes 50 ms after the start, then a close at every 20 ms up to 300:
 # the window manager frames the window somewhere in there.
 printf '[TAVI%%20Win32]\nMain_Left=6405\nMain_Top=5115\n' >"$ini"
+closes=0
 for delay in 0.05 0.05 0.05 0.05 0.05 $(seq 0.02 0.02 0.3); do
   run_for "$delay"
   [[ $(places) == 'Main_Left=6405 Main_Top=5115' ]] || fail "a close after $delay s moved the stored place to $(places)"
+  closes=$((closes + 1))
 done
-echo "early closes: the stored place stayed at 6405/5115 through $((5 + 15)) closes from 20 to 300 ms"
+echo "early closes: the stored place stayed at 6405/5115 through $closes closes from 20 to 300 ms"
 
 # Out of reach on this screen: 2000 x 1000 px. The window opens at a third
 # of the screen, and a close once it has settled keeps the stored place.
 printf '[TAVI%%20Win32]\nMain_Left=30000\nMain_Top=15000\n' >"$ini"
-env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
-game_pid=$!
-corner=$(frame_corner)
-sleep 0.5
-corner=$(frame_corner)
-kill -TERM "$game_pid"
-wait "$game_pid" || fail "the game ended with status $?"
-game_pid=
+open_and_close
 [[ $corner == "341 256" ]] || fail "a place out of reach opened at $corner, not at a third of the screen"
 [[ $(places) == 'Main_Left=30000 Main_Top=15000' ]] || fail "the place out of reach was overwritten: $(places)"
 echo "out of reach: opened at $corner, the file kept $(places)"
 
 # On a screen that reaches it the window is back where it was.
 stop_x
-start_x_with_a_window_manager 2400x1400
-env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
-game_pid=$!
-frame_corner >/dev/null
-sleep 0.5
-corner=$(frame_corner)
-kill -TERM "$game_pid"
-wait "$game_pid" || fail "the game ended with status $?"
-game_pid=
+start_x 2400x1400
+start_window_manager
+open_and_close
 [[ $corner == "2000 1000" ]] || fail "on the larger screen the window opened at $corner, not at 2000 1000"
 [[ $(places) == 'Main_Left=30000 Main_Top=15000' ]] || fail "the place came back as $(places)"
 echo "a screen that reaches it: the frame is back at $corner"

@@ -13,15 +13,11 @@ xvfb_pid=
 wm_pid=
 game_pid=
 source "$(dirname "$0")/private_x.sh"
+source "$(dirname "$0")/window_manager_x.sh"
 trap cleanup EXIT
 
 start_x 1024x768
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager
 ini=$work/config/TAVI/TAVI.ini
 
 env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
