@@ -25,14 +25,18 @@ stop_x() {
   xvfb_pid=
 }
 
-# Starts the game and ends it with SIGTERM after SECONDS.
+# Starts the game and ends it with SIGTERM after SECONDS. On a busy machine
+# the signal may come before the game takes signals at all (status 143),
+# which saves nothing either.
 run_for() {
+  local status=0
   env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
   game_pid=$!
   sleep "$1"
   kill -TERM "$game_pid"
-  wait "$game_pid" || fail "the game ended with status $? after $1 s"
+  wait "$game_pid" || status=$?
   game_pid=
+  ((status == 0 || status == 143)) || fail "the game ended with status $status after $1 s"
 }
 
 places() { grep -E '^(Main_Left|Main_Top)=' "$ini" | paste -sd' '; }

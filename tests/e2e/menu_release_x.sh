@@ -60,21 +60,43 @@ board_pattern() {
   echo "$pattern"
 }
 
+shown_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
+
 # Holds the left button down at x,y, opens the Game menu with Alt+G, lets
-# the button go over the menu and closes the menu and the menu bar's
+# the button go once the menu is up and closes the menu and the menu bar's
 # keyboard mode with Escape twice.
 release_in_the_menu() {
+  local before
+  before=$(shown_windows)
   xdotool mousemove "$1" "$2" mousedown 1
   sleep 0.3
   xdotool key alt+g
-  sleep 0.5
+  for _ in $(seq 50); do
+    (($(shown_windows) > before)) && break
+    sleep 0.1
+  done
+  (($(shown_windows) > before)) || fail "Alt+G opened no menu"
   xdotool mouseup 1
   sleep 0.3
   xdotool key Escape
   sleep 0.2
   xdotool key Escape
-  sleep 0.5
 }
+
+# Waits up to five seconds for a check to hold, taking a screenshot before
+# each try; its status is the last try's.
+await() {
+  for _ in $(seq 25); do
+    shoot
+    "$@" && return
+    sleep 0.2
+  done
+  return 1
+}
+face_up() { [[ $(face_piece) == "$neutral" ]]; }
+face_changed() { [[ $(face_piece) != "$neutral" ]]; }
+cell_up() { [[ $(cell_piece "$last") == "$(cell_piece "$other")" ]]; }
+board_is() { local now; now=$(board_pattern); [[ $now == $1 ]]; }
 
 # The face, before anything has been pressed: the neutral face.
 shoot
@@ -84,10 +106,12 @@ blue=$(board_pattern)
 
 # The game face held across Alt+G: its release still runs Start.
 release_in_the_menu "$face_x" "$face_y"
+await board_is '*1*' || true
 puzzle=$(board_pattern)
-echo "face released in the menu: board $puzzle, face $([[ $(face_piece) == "$neutral" ]] && echo up || echo down)"
+face=$(await face_up && echo up || echo down)
+echo "face released in the menu: board $puzzle, face $face"
 [[ $puzzle == *1* && $puzzle != *'?'* ]] || fail "the face's release in the menu did not start a puzzle: $puzzle"
-[[ $(face_piece) == "$neutral" ]] || fail "the face stayed pressed after its release in the menu"
+[[ $face == up ]] || fail "the face stayed pressed after its release in the menu"
 
 # The answer but its last press, then the last cell held across Alt+G.
 solution=$("$analyze" "$puzzle" | cut -d'|' -f1 | tr -d ' ')
@@ -100,18 +124,20 @@ for cell in "${presses[@]:0:${#presses[@]}-1}"; do
 done
 other=$(((last + 1) % 25))
 release_in_the_menu "$(cell_x "$last")" "$(cell_y "$last")"
+cleared=0000000000000000000000000
+await board_is $cleared || true
 after=$(board_pattern)
-cleared_face=$(face_piece)
+cell=$(await cell_up && echo up || echo down)
+face=$(await face_changed && echo changed || echo neutral)
+shoot
 clock=$(clock_piece)
-cell_up=$([[ $(cell_piece "$last") == "$(cell_piece "$other")" ]] && echo up || echo down)
 sleep 2.2
 shoot
 clock_state=$([[ $(clock_piece) == "$clock" ]] && echo stopped || echo running)
-echo "cell $last released in the menu: board $after, cell $cell_up," \
-  "face $([[ $cleared_face == "$neutral" ]] && echo neutral || echo changed), clock $clock_state"
-[[ $after == 0000000000000000000000000 ]] || fail "the answer did not clear the board: $after"
-[[ $cell_up == up ]] || fail "cell $last stayed pressed after its release in the menu"
-[[ $cleared_face != "$neutral" ]] || fail "the clear test did not run: the face is still neutral"
+echo "cell $last released in the menu: board $after, cell $cell, face $face, clock $clock_state"
+[[ $after == "$cleared" ]] || fail "the answer did not clear the board: $after"
+[[ $cell == up ]] || fail "cell $last stayed pressed after its release in the menu"
+[[ $face == changed ]] || fail "the clear test did not run: the face is still neutral"
 [[ $clock_state == stopped ]] || fail "the clock still runs on a cleared board"
 
 xdotool key alt+g x

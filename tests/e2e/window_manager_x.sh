@@ -4,7 +4,7 @@
 start_window_manager() {
   openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
     sleep 0.1
   done
