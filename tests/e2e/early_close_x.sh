@@ -41,17 +41,22 @@ run_for() {
 
 places() { grep -E '^(Main_Left|Main_Top)=' "$ini" | paste -sd' '; }
 
-# Starts the game, sets corner to its frame's corner once the window has
-# settled (the window manager's window that holds the game's), and ends it.
+# Starts the game, sets corner to its frame's corner (the window manager's
+# window that holds the game's) once it is at EXPECTED, or where it stayed
+# after five seconds, and ends the game.
 open_and_close() {
   local window frame
   env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
   game_pid=$!
   window=$(await_window 'TAVI for Win32' 100 "$game_pid")
   [[ -n $window ]] || fail "the main window did not appear"
-  sleep 0.5
-  frame=$(xwininfo -children -id "$window" | sed -n 's/^\s*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-  corner=$(xwininfo -id "$frame" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
+  for _ in $(seq 50); do
+    frame=$(xwininfo -children -id "$window" | sed -n 's/^\s*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    corner=$(xwininfo -id "$frame" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
+    [[ $corner == "$1" ]] && break
+    sleep 0.1
+  done
+  sleep 0.3
   kill -TERM "$game_pid"
   wait "$game_pid" || fail "the game ended with status $?"
   game_pid=
@@ -74,7 +79,7 @@ echo "early closes: the stored place stayed at 6405/5115 through $closes closes 
 # Out of reach on this screen: 2000 x 1000 px. The window opens at a third
 # of the screen, and a close once it has settled keeps the stored place.
 printf '[TAVI%%20Win32]\nMain_Left=30000\nMain_Top=15000\n' >"$ini"
-open_and_close
+open_and_close "341 256"
 [[ $corner == "341 256" ]] || fail "a place out of reach opened at $corner, not at a third of the screen"
 [[ $(places) == 'Main_Left=30000 Main_Top=15000' ]] || fail "the place out of reach was overwritten: $(places)"
 echo "out of reach: opened at $corner, the file kept $(places)"
@@ -83,7 +88,7 @@ echo "out of reach: opened at $corner, the file kept $(places)"
 stop_x
 start_x 2400x1400
 start_window_manager
-open_and_close
+open_and_close "2000 1000"
 [[ $corner == "2000 1000" ]] || fail "on the larger screen the window opened at $corner, not at 2000 1000"
 [[ $(places) == 'Main_Left=30000 Main_Top=15000' ]] || fail "the place came back as $(places)"
 echo "a screen that reaches it: the frame is back at $corner"
