@@ -67,7 +67,9 @@ class FramePlacer : public QObject {
       if (window->frameGeometry().topLeft() == place) settle();
       return;
     }
-    if (!framed(*window)) return;  // no frame yet
+    // Before the window is on the screen Qt may report a frame at a passing
+    // place (around the screen's corner), which is no choice to judge by.
+    if (!framed(*window) || !window->testAttribute(Qt::WA_Mapped)) return;  // no frame yet
     // Only the window manager's own choice is mended: the client area
     // exactly at the place. A window moved meanwhile stays where it is.
     if (window->geometry().topLeft() != place || window->frameGeometry().topLeft() == place) return settle();

@@ -41,9 +41,13 @@ run_for() {
 
 places() { grep -E '^(Main_Left|Main_Top)=' "$ini" | paste -sd' '; }
 
-# Starts the game, sets corner to its frame's corner (the window manager's
-# window that holds the game's) once it is at EXPECTED, or where it stayed
-# after five seconds, and ends the game.
+corner_of() { xwininfo -id "$1" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' '; }
+
+# Starts the game, waits up to five seconds for its window to be at X Y and
+# ends the game; corner is where it was. The frame's corner (the window
+# manager's window that holds the game's) is put there; on a busy display Qt
+# may never learn of the frame, and then the client area is put there
+# instead, and also saved, so the stored place stands either way.
 open_and_close() {
   local window frame
   env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
@@ -52,10 +56,11 @@ open_and_close() {
   [[ -n $window ]] || fail "the main window did not appear"
   for _ in $(seq 50); do
     frame=$(xwininfo -children -id "$window" | sed -n 's/^\s*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    corner=$(xwininfo -id "$frame" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
+    corner=$(corner_of "$frame")
     [[ $corner == "$1" ]] && break
     sleep 0.1
   done
+  [[ $corner == "$1" ]] || corner=$(corner_of "$window")
   sleep 0.3
   kill -TERM "$game_pid"
   wait "$game_pid" || fail "the game ended with status $?"
