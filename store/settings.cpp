@@ -266,7 +266,7 @@ void Settings::Setting_Save() {
 // Where the window system keeps the places itself, the program neither
 // moves its windows nor stores where they are. A stored place from which
 // the window could not be reached on today's screens gives way to the
-// default place; the entries stay until the window's place is next saved.
+// default place; the entries stay until the player moves the window.
 void Settings::Position_Read(QWidget& window, const char* leftKey, const char* topKey) {
   if (!platformHasWindowPlaces()) return;
   const QScreen* screen = screenOf(window);
@@ -278,17 +278,18 @@ void Settings::Position_Read(QWidget& window, const char* leftKey, const char* t
   const int left = edgeInPixels(texts[0], leftDefault, dpi);
   const int top = edgeInPixels(texts[1], topDefault, dpi);
   QPoint place(left, top);
-  if (!topEdgeReachable(place, window.frameGeometry().width()))
-    place = QPoint(edgeInPixels(leftDefault, leftDefault, dpi), edgeInPixels(topDefault, topDefault, dpi));
-  placeFrameAt(window, place);
+  const bool reachable = topEdgeReachable(place, window.frameGeometry().width());
+  if (!reachable) place = QPoint(edgeInPixels(leftDefault, leftDefault, dpi), edgeInPixels(topDefault, topDefault, dpi));
+  placeFrameAt(window, place, !reachable);
 }
 
 void Settings::Position_Save(const QWidget& window, const char* leftKey, const char* topKey) {
   if (!platformHasWindowPlaces()) return;
+  const std::optional<QPoint> place = placeToStore(window);
+  if (!place) return;  // the stored place stays
   const double dpi = dpiOf(screenOf(window));
-  const QPoint place = window.pos();
-  write({{QLatin1String(leftKey), floatText(static_cast<float>(pixelsToTwips(place.x(), dpi)))},
-         {QLatin1String(topKey), floatText(static_cast<float>(pixelsToTwips(place.y(), dpi)))}});
+  write({{QLatin1String(leftKey), floatText(static_cast<float>(pixelsToTwips(place->x(), dpi)))},
+         {QLatin1String(topKey), floatText(static_cast<float>(pixelsToTwips(place->y(), dpi)))}});
 }
 
 void Settings::Setting_Delete() {

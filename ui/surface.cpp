@@ -1,6 +1,7 @@
 #include "ui/surface.h"
 
 #include "store/twips.h"
+#include "ui/popup_release.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -62,6 +63,7 @@ Surface::Surface(QSize clientTwips, QWidget* parent)
   setFixedSize(sizeHint());
   // Every paint fills what it repaints, so nothing beneath is painted first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  popupReleases = new PopupReleaseWatch(*this, [this](Qt::MouseButton button) { endPressReleasedInPopup(button); });
 }
 
 QSize Surface::sizeHint() const { return {pixels(clientTwips.width()), pixels(clientTwips.height())}; }
@@ -410,6 +412,7 @@ void Surface::mousePressEvent(QMouseEvent* event) {
     held = controlAt(event->position().toPoint());
     if (held == kNone) return;
     leftAtPress = pointerLeft;
+    popupReleases->watch(true);
   }
   heldButtons |= button;
   emit pressed(held, buttonNumber(button));
@@ -428,7 +431,10 @@ void Surface::endPointerPress(Qt::MouseButtons lost) {
   const int id = held;
   heldButtons &= ~lost;
   // Let go before telling anyone: the release may open a modal dialog.
-  if (!heldButtons) held = kNone;
+  if (!heldButtons) {
+    held = kNone;
+    popupReleases->watch(false);
+  }
   for (unsigned bit = Qt::LeftButton; bit <= Qt::MaxMouseButton; bit <<= 1) {
     const auto button = static_cast<Qt::MouseButton>(bit);
     if (lost & button) emit released(id, buttonNumber(button));
@@ -445,6 +451,12 @@ void Surface::endPressReleasedElsewhere() {
     if (!lost) return;
     endPointerPress(lost);
   }
+}
+
+void Surface::endPressReleasedInPopup(Qt::MouseButton button) {
+  // Unless the button is down again: that press's release may yet come here.
+  if (!heldByKey) endPointerPress(button & ~QGuiApplication::mouseButtons());
+  endPressReleasedElsewhere();
 }
 
 bool Surface::pressControl(int id, int button) {

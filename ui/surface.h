@@ -25,6 +25,8 @@ class QScreen;
 
 namespace ui {
 
+class PopupReleaseWatch;
+
 enum class ControlKind { Picture, Label };
 
 struct Control {
@@ -112,6 +114,8 @@ class Surface : public QWidget {
   // After another window took the pointer: the buttons of the held press
   // that are up now were released in that window.
   void endPressReleasedElsewhere();
+  // A button of the held press was let go over a menu.
+  void endPressReleasedInPopup(Qt::MouseButton button);
   void watchForThePointerLeaving(QEvent::Type type);
   // What a paint needs of a control that only changes with the screen's dpi,
   // the control's picture or its caption.
@@ -169,6 +173,7 @@ class Surface : public QWidget {
   // deactivated, focus lost), and its count when the held press began.
   unsigned pointerLeft = 0;
   unsigned leftAtPress = 0;
+  PopupReleaseWatch* popupReleases = nullptr;  // owned by the surface
 };
 
 }  // namespace ui

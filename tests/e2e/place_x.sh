@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts TAVI on a small private X screen with stored places: one left from a
 # larger monitor, where the window could not be reached, opens at a third of
-# the screen and stays in the file until the window is saved; one partly off
-# the screen but reachable is used as it stands.
+# the screen and stays in the file until the player moves the window; one
+# partly off the screen but reachable is used as it stands.
 # usage: place_x.sh TAVI
 set -euo pipefail
 
@@ -46,7 +46,13 @@ open_at 60000 30000
 ((X == 213 && Y == 160)) || fail "a place off every screen opened at $X,$Y, not at a third of the screen"
 cmp -s "$ini" "$work/stored.ini" || fail "reading an unreachable place rewrote the file"
 close_game
-grep -qx 'Main_Left=3195' "$ini" && grep -qx 'Main_Top=2400' "$ini" || fail "the window's new place was not saved"
+cmp -s "$ini" "$work/stored.ini" || fail "a window left where it opened overwrote the place out of reach"
+# Moved by the player, the window's new place is saved.
+open_at 60000 30000
+xdotool windowmove --sync "$window" 150 120
+sleep 0.3
+close_game
+grep -qx 'Main_Left=2250' "$ini" && grep -qx 'Main_Top=1800' "$ini" || fail "the moved window's place was not saved"
 
 # 100 px off the left edge and low on the screen: still reachable, so kept.
 open_at -1500 5250
@@ -62,4 +68,4 @@ close_game
 open_at 9240 1500
 ((X == 616 && Y == 100)) || fail "a place 24 px from the right edge opened at $X,$Y, not at 616,100"
 close_game
-echo "places: an unreachable one opened at the default and stayed stored, a reachable one was kept"
+echo "places: an unreachable one opened at the default and stayed stored until the window moved, a reachable one was kept"

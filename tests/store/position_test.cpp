@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "store/settings.h"
 #include "temp_store.h"
@@ -99,6 +101,57 @@ TEST_F(Positions, UnreachablePlacesOpenAtTheDefaultAndStayStored) {
     EXPECT_EQ(window.pos(), thirdOfScreen()) << place.x() << "," << place.y();
     EXPECT_EQ(fileText(), text);
   }
+}
+
+// The window opens at a third of the screen, but the place stored from a
+// larger screen stays in the file until the player moves the window, so it
+// comes back when that screen does. A window shown or not, moved or not:
+struct StandInCase {
+  const char* name;
+  bool shown;
+  std::optional<QPoint> movedTo;
+  const char* storedAfter;  // the two entries after the save
+};
+
+void PrintTo(const StandInCase& c, std::ostream* out) { *out << c.name; }
+
+class StandInPlace : public testing::TempStore, public ::testing::WithParamInterface<StandInCase> {};
+
+TEST_P(StandInPlace, StaysStoredUntilThePlayerMovesTheWindow) {
+  const StandInCase& c = GetParam();
+  writeFileText("[TAVI%20Win32]\nLevel=2\nMain_Left=-30000\nMain_Top=-30000\n");
+  Settings settings(state);
+  QWidget window;
+  window.setFixedSize(200, 150);
+  settings.Position_Read(window, "Main_Left", "Main_Top");
+  ASSERT_EQ(window.pos(), thirdOfScreen());
+  if (c.shown) window.show();
+  if (c.movedTo) window.move(*c.movedTo);
+  settings.Position_Save(window, "Main_Left", "Main_Top");
+  EXPECT_EQ(fileText(), QStringLiteral("[TAVI%20Win32]\nLevel=2\n%1").arg(QString::fromUtf8(c.storedAfter)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandInPlace,
+    ::testing::Values(StandInCase{"NeverShown", false, std::nullopt, "Main_Left=-30000\nMain_Top=-30000\n"},
+                      StandInCase{"ShownAndLeft", true, std::nullopt, "Main_Left=-30000\nMain_Top=-30000\n"},
+                      StandInCase{"Moved", true, QPoint(50, 60), "Main_Left=750\nMain_Top=900\n"},
+                      StandInCase{"MovedBeforeItWasShown", false, QPoint(50, 60), "Main_Left=750\nMain_Top=900\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A reachable stored place is written back as the window stands, as ever.
+TEST_F(Positions, AReachablePlaceIsSavedAgainAsTheWindowStands) {
+  writeFileText("[TAVI%20Win32]\nMain_Left=1500\nMain_Top=1500\n");
+  Settings settings(state);
+  QWidget window;
+  window.setFixedSize(200, 150);
+  settings.Position_Read(window, "Main_Left", "Main_Top");
+  window.show();
+  settings.Position_Save(window, "Main_Left", "Main_Top");
+  EXPECT_EQ(fileText(), "[TAVI%20Win32]\nMain_Left=1500\nMain_Top=1500\n");
+  window.move(110, 120);
+  settings.Position_Save(window, "Main_Left", "Main_Top");
+  EXPECT_EQ(fileText(), "[TAVI%20Win32]\nMain_Left=1650\nMain_Top=1800\n");
 }
 
 TEST_F(Positions, FractionsOfAPixelRoundToTheNearest) {

@@ -25,13 +25,15 @@ namespace {
 // "start" for the clock started, "faceK down"/"faceK up" for the analysis
 // face, "result best/total", "box" for the no-solution message and "record"
 // for the record table. A modal window it opens plays the steps given for
-// it and is then closed with Return.
+// it and is then closed with Return. Its puzzles press the cells in turn
+// from 0, three at level 1: the set-up's Start takes 0, 1 and 2.
 class TracingForm : public MAIN_FORM {
  public:
   using MAIN_FORM::MAIN_FORM;
 
   std::vector<std::string> trace;
   std::function<void()> insideModal;  // played once the next modal window is up
+  int drawn = 0;
 
   void Cell_Show(int i, game::CellColour colour, game::CellLook look) override {
     if (look == game::CellLook::Pressed) {
@@ -71,6 +73,7 @@ class TracingForm : public MAIN_FORM {
     playInsideTheModal();
     MAIN_FORM::HiScore_Open();
   }
+  double Random_Next() override { return (drawn++ % game::kCells + 0.5) / game::kCells; }
 
  private:
   void playInsideTheModal() {
@@ -148,6 +151,7 @@ constexpr auto L = Qt::LeftButton;
 constexpr auto R = Qt::RightButton;
 constexpr auto M = Qt::MiddleButton;
 constexpr auto Ctrl = Qt::ControlModifier;
+constexpr auto Alt = Qt::AltModifier;
 
 const PressCase kCases[] = {
     {"ALeftClickIsAGamePressWithTheClearTestOnRelease", Setup::GameOneFromClear,
@@ -209,6 +213,18 @@ const PressCase kCases[] = {
      {"down 12", "record", "up 12", "face 1", "off"},
      {kBlue, 1, false, 1},
      "the cell stayed pressed until the next mouse press"},
+    // Alt+G opens the Game menu, which the window system gives the release
+    // to; Escape closes the menu and then leaves the menu bar.
+    {"ACellReleasedInAMenuOpenedFromTheKeyboardComesUpAndIsTested", Setup::GameOneFromClear,
+     {down(L, 12), key(Qt::Key_G, Alt), up(L, 12), key(Qt::Key_Escape), key(Qt::Key_Escape)},
+     {"down 12", "up 12", "face 1", "off"},
+     {kBlue, 1, false, 1},
+     "the cell stayed pressed, the clear untested and the clock running until the next mouse press"},
+    {"TheGameFaceReleasedInAMenuOpenedFromTheKeyboardStarts", Setup::GameOneFromClear,
+     {down(L, kFace), key(Qt::Key_G, Alt), up(L, kFace), key(Qt::Key_Escape), key(Qt::Key_Escape)},
+     {"start"},
+     {"rbrbb/rrbrr/rbbbb/bbbbb/bbbbb", 0, true, 0},
+     "the face stayed pressed until the next mouse press, which started a puzzle first"},
     {"SpaceHeldKeepsTheMouseOut", Setup::GameOneFromClear,
      {spaceDown(), down(L, 24), up(L, 24), spaceUp()},
      {"down 12", "up 12", "face 1", "off"},
