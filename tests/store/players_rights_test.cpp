@@ -1,7 +1,7 @@
 // Files the player may not write, seen as the player: the game's store runs
 // as a user of its own (made up for the test, which needs root for that),
-// whose save of such a file must fail, tell the system's reason and leave
-// the file as it was.
+// whose save of such a file, or in a folder the player may not write, must
+// fail, tell the system's reason and leave the file as it was.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +27,7 @@ struct PlayersFile {
   const char* name;
   bool ownedByThePlayer;  // or by root
   mode_t mode;
+  mode_t folderMode;  // of the player's folder
   bool saves;
 };
 
@@ -51,6 +52,7 @@ TEST_P(AsThePlayer, AFileThePlayerCannotWriteIsNotReplaced) {
   const QByteArray folderName = QFile::encodeName(folder), fileName = QFile::encodeName(file);
   ASSERT_EQ(::chmod(QFile::encodeName(home.path()).constData(), 0711), 0);
   ASSERT_EQ(::chown(folderName.constData(), kPlayer, kPlayer), 0);
+  ASSERT_EQ(::chmod(folderName.constData(), c.folderMode), 0);
   if (c.ownedByThePlayer) {
     ASSERT_EQ(::chown(fileName.constData(), kPlayer, kPlayer), 0);
   }
@@ -96,9 +98,10 @@ TEST_P(AsThePlayer, AFileThePlayerCannotWriteIsNotReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AsThePlayer,
-                         ::testing::Values(PlayersFile{"ReadOnly", true, 0444, false},
-                                           PlayersFile{"RootsInThePlayersFolder", false, 0644, false},
-                                           PlayersFile{"ThePlayersOwn", true, 0644, true}),
+                         ::testing::Values(PlayersFile{"ReadOnly", true, 0444, 0755, false},
+                                           PlayersFile{"RootsInThePlayersFolder", false, 0644, 0755, false},
+                                           PlayersFile{"InAReadOnlyFolder", true, 0644, 0555, false},
+                                           PlayersFile{"ThePlayersOwn", true, 0644, 0755, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
