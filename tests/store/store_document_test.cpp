@@ -17,11 +17,7 @@ namespace {
 
 using SecondFile = testing::TempStore;
 
-ino_t inodeOf(const QString& path) {
-  struct stat info {};
-  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
-}
-
+using testing::inodeOf;
 TEST_F(SecondFile, IsKeptBesideTheSettingsAndChangedOnlyWhenItsBytesChange) {
   StoreDocument statistics("statistics.txt");
   EXPECT_EQ(statistics.path(), storeFolder() + "/statistics.txt");
