@@ -31,7 +31,8 @@ class Settings {
   // The window's outer left and top edges, in twips, from and to the two keys.
   void Position_Read(QWidget& window, const char* leftKey, const char* topKey);
   void Position_Save(const QWidget& window, const char* leftKey, const char* topKey);
-  void Setting_Delete();  // every trace of the store; failures are ignored
+  // The whole store, and nothing of the player's beside it; failures are ignored.
+  void Setting_Delete();
 
   QString fileName() const;
   bool writeFailed() const;  // some write of this run could not be saved
