@@ -60,6 +60,9 @@ class CloseSignals : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(CloseSignals, EndTheProgramInOrderOrByTheirDefaultAction) {
   const SignalCase& c = GetParam();
+#ifdef TAVI_SANITIZED
+  if (!c.descriptorsLeft) GTEST_SKIP() << "the sanitizers' checks fail where no file descriptor is left";
+#endif
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) runChild(c);

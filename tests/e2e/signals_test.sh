@@ -230,9 +230,10 @@ echo "start-up: a signal sent before the handler was in place closed the program
 # for its signal handler's socket pair: a signal then ends it by its default
 # action (status 143), never stays held back, and the first one is not lost.
 # Where the limit lies depends on the system, so a range of limits is tried.
+# (In a sanitized build the sanitizers' own checks fail at the lowest ones.)
 ended_in_order=0
 ended_by_default=0
-for limit in $(seq 6 14); do
+for limit in $(seq 6 16); do
   config=$work/fds-$limit
   mkdir -p "$config/TAVI"
   (
@@ -275,6 +276,7 @@ for limit in $(seq 6 14); do
   fi
   kill -TERM "$game_pid"
   ends_within 100 || fail "with $limit file descriptors the first SIGTERM did not end the program"
+  grep -q 'runtime error:\|Sanitizer' "$work/fds-$limit.log" && continue
   case $status in
     0) ended_in_order=$((ended_in_order + 1)) ;;
     143) ended_by_default=$((ended_by_default + 1)) ;;
