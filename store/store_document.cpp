@@ -71,22 +71,21 @@ void StoreDocument::fail(const StoreFault& why) {
   if (!failed()) fault = why;
 }
 
+// The words are those the settings file has always been told with, so
+// every translation of them holds for any file of the store.
 QString StoreDocument::failureReason() const {
   switch (fault.kind) {
     case StoreFault::None: break;
     case StoreFault::LockHeld:
-      return QCoreApplication::translate("store::StoreDocument", "its lock file %1 is held by another program")
+      return QCoreApplication::translate("store::Settings", "its lock file %1 is held by another program")
           .arg(fault.file);
     case StoreFault::LockNotAFile:
-      return QCoreApplication::translate("store::StoreDocument", "its lock file %1 is not a regular file")
+      return QCoreApplication::translate("store::Settings", "its lock file %1 is not a regular file")
           .arg(fault.file);
     case StoreFault::NotAFile:
-      return QCoreApplication::translate("store::StoreDocument", "%1 is not a regular file").arg(fault.file);
+      return QCoreApplication::translate("store::Settings", "%1 is not a regular file").arg(fault.file);
     case StoreFault::TooLarge:
-      return QCoreApplication::translate("store::StoreDocument", "%1 is too large to be a settings file")
-          .arg(fault.file);
-    case StoreFault::WouldBeTooLarge:
-      return QCoreApplication::translate("store::StoreDocument", "%1 would grow too large to be a settings file")
+      return QCoreApplication::translate("store::Settings", "%1 is too large to be a settings file")
           .arg(fault.file);
     case StoreFault::Unwritable: return qt_error_string(fault.error);
   }

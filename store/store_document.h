@@ -39,8 +39,8 @@ class StoreDocument {
 
   bool failed() const { return fault.kind != StoreFault::None; }
   // Why the first failed save of this run failed, in the player's words:
-  // the lock another program holds, a file that is no regular file or has
-  // grown too large, or the system's reason (a full disk, a file that is not
+  // the lock another program holds, a file that is no regular file or is
+  // (or would be made) too large, or the system's reason (a full disk, a file that is not
   // the player's to write).
   QString failureReason() const;
 

@@ -174,7 +174,7 @@ std::optional<QByteArray> readStoreFile(const QString& path, StoreFault* fault) 
 
 bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fault) {
   if (bytes.size() > kLargestStore) {
-    *fault = {StoreFault::WouldBeTooLarge, path};
+    *fault = {StoreFault::TooLarge, path};
     return false;
   }
   const QString target = targetOf(path);

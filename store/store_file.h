@@ -15,8 +15,8 @@ namespace store {
 
 // Why the store could not be read or written.
 struct StoreFault {
-  enum Kind { None, NotAFile, TooLarge, WouldBeTooLarge, LockHeld, LockNotAFile, Unwritable } kind = None;
-  QString file;   // the file that stood in the way
+  enum Kind { None, NotAFile, TooLarge, LockHeld, LockNotAFile, Unwritable } kind = None;
+  QString file;   // the file that stood in the way (TooLarge: as it is, or as a save would make it)
   int error = 0;  // the system's error number, for Unwritable
 };
 

@@ -286,7 +286,7 @@
     </message>
 </context>
 <context>
-    <name>store::StoreDocument</name>
+    <name>store::Settings</name>
     <message>
         <source>its lock file %1 is held by another program</source>
         <translation>its lock file %1 is held by another program</translation>
@@ -302,10 +302,6 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 is too large to be a settings file</translation>
-    </message>
-    <message>
-        <source>%1 would grow too large to be a settings file</source>
-        <translation>%1 would grow too large to be a settings file</translation>
     </message>
 </context>
 <context>

@@ -283,7 +283,7 @@
     </message>
 </context>
 <context>
-    <name>store::StoreDocument</name>
+    <name>store::Settings</name>
     <message>
         <source>its lock file %1 is held by another program</source>
         <translation>ロックファイル %1 を別のプログラムが使用しています</translation>
@@ -299,10 +299,6 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 は設定ファイルとしては大きすぎます</translation>
-    </message>
-    <message>
-        <source>%1 would grow too large to be a settings file</source>
-        <translation>%1 は設定ファイルとしては大きくなりすぎます</translation>
     </message>
 </context>
 <context>

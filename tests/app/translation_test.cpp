@@ -121,7 +121,7 @@ TEST(Translations, WhatTheProgramAddedReadsInJapaneseForAJapanesePlayer) {
       {"ui::SurfaceItems", "blue", "青"},
       {"ui::SurfaceItems", "%1, number %2", "%1、番号 %2"},
       {"ui::SurfaceItems", "Cross", "十字"},
-      {"store::StoreDocument", "%1 is not a regular file", "%1 は通常のファイルではありません"},
+      {"store::Settings", "%1 is not a regular file", "%1 は通常のファイルではありません"},
       {"dialogs::HISCORE_FORM", "Name for %1", "%1の名前"},
       {"dialogs::HelpViewer", "The help file %1 was not found.", "ヘルプファイル %1 が見つかりませんでした。"},
   };
