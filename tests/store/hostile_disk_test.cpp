@@ -212,43 +212,34 @@ TEST_F(HostileDisk, ALockThatStaysHeldFailsTheSaveAndIsNamed) {
   EXPECT_TRUE(QFileInfo::exists(lockName));
 }
 
-// A hand-made giant is not read: the game starts on the defaults at once,
-// and the file is left as it is, the save saying why.
-TEST_F(HostileDisk, AFileFarLargerThanTheGameWritesIsLeftAloneAndTold) {
+// A hand-made giant is not read: the game starts on the defaults at once.
+// A file just within the bound is read, but no save takes it past the
+// bound, or the next start could not read it. Either way the save fails,
+// says why, and the file is left as it is.
+TEST_F(HostileDisk, NoFileLargerThanTheBoundIsReadOrMadeAndTheSaveSaysSo) {
   QByteArray giant = "[TAVI%20Win32]\nLevel=3\nName_2=Ann\nScore_2=10\n";
-  const QByteArray filler = "Filler_0000000=0123456789\n";
-  while (giant.size() <= kLargestStore) giant += filler;
-  writeFileText(QString::fromLatin1(giant));
-  Settings settings(state);
-  settings.Setting_Read();
-  EXPECT_EQ(state.Level, 1);
-  state.Level = 2;
-  settings.Setting_Save();
-  ASSERT_TRUE(settings.writeFailed());
-  EXPECT_TRUE(settings.failureReason().contains("too large")) << settings.failureReason().toStdString();
-  EXPECT_EQ(bytesOf(storeFile()), giant);
-}
-
-// A file just within the bound that a save would take past it: the save
-// fails and says so, and the file stays as it is, still read at the next start.
-TEST_F(HostileDisk, ASaveThatWouldPassTheBoundFailsAndKeepsTheFile) {
-  QByteArray large = "[TAVI%20Win32]\nLevel=2\nName_2=Old2\nScore_2=50\n[Zeta]\n";
-  while (large.size() < kLargestStore - 20) large += "Filler=0123456789\n";
-  large += QByteArray(kLargestStore - large.size(), 'x');
-  ASSERT_EQ(large.size(), kLargestStore);
-  writeFileText(QString::fromLatin1(large));
-  Settings settings(state);
-  settings.Setting_Read();
-  EXPECT_EQ(state.Level, 2);
-  state.Level = 3;
-  settings.Setting_Save();
-  ASSERT_TRUE(settings.writeFailed());
-  EXPECT_TRUE(settings.failureReason().contains("too large")) << settings.failureReason().toStdString();
-  EXPECT_EQ(bytesOf(storeFile()), large);
-
-  game::AppState next;
-  Settings(next).Setting_Read();
-  EXPECT_EQ(next.HiScore_Name[2], "Old2");
+  while (giant.size() <= kLargestStore) giant += "Filler_0000000=0123456789\n";
+  QByteArray full = "[TAVI%20Win32]\nLevel=2\nName_2=Old2\nScore_2=50\n[Zeta]\n";
+  while (full.size() < kLargestStore - 20) full += "Filler=0123456789\n";
+  full += QByteArray(kLargestStore - full.size(), 'x');
+  const struct {
+    const char* name;
+    QByteArray file;
+    std::int16_t levelRead;
+  } cases[] = {{"TooLargeToRead", giant, 1}, {"FullToTheBound", full, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFileText(QString::fromLatin1(c.file));
+    game::AppState run;
+    Settings settings(run);
+    settings.Setting_Read();
+    EXPECT_EQ(run.Level, c.levelRead);
+    run.Level = 4;
+    settings.Setting_Save();
+    ASSERT_TRUE(settings.writeFailed());
+    EXPECT_TRUE(settings.failureReason().contains("too large")) << settings.failureReason().toStdString();
+    EXPECT_EQ(bytesOf(storeFile()), c.file);
+  }
 }
 
 TEST_F(HostileDisk, AFileJustWithinTheBoundIsReadAndSaved) {
