@@ -69,6 +69,20 @@ sigset_t closeSignals() {
   return set;
 }
 
+void setHandlers(void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+}
+
+// Lets the signals act again, those held back meanwhile first.
+void releaseCloseSignals() {
+  const sigset_t set = closeSignals();
+  ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 }  // namespace
 
 void holdCloseSignals() {
@@ -78,27 +92,27 @@ void holdCloseSignals() {
 
 CloseOnSignals::CloseOnSignals(std::function<void()> close, QObject* parent)
     : QObject(parent), close(std::move(close)) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
+    // No way for a handler to reach the event loop (the process has no file
+    // descriptor left): a signal ends the program by its default action, as
+    // if it had no handler, rather than being held back for good.
+    sockets[0] = sockets[1] = -1;
+    setHandlers(SIG_DFL, 0);
+    releaseCloseSignals();
+    return;
+  }
   for (int socket : sockets) ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
   notifier = new QSocketNotifier(sockets[0], QSocketNotifier::Read, this);
   connect(notifier, &QSocketNotifier::activated, this, &CloseOnSignals::drain);
   handlerSocket.store(sockets[1]);
   firstSignal.store(0);
 
-  struct sigaction action {};
-  action.sa_handler = onSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
-  const sigset_t set = closeSignals();
-  ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  setHandlers(onSignal, SA_RESTART);
+  releaseCloseSignals();
 }
 
 CloseOnSignals::~CloseOnSignals() {
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
+  setHandlers(SIG_DFL, 0);
   handlerSocket.store(-1);
   delete notifier;  // before its socket goes
   for (int socket : sockets) {

@@ -25,7 +25,9 @@ class CloseOnSignals : public QObject {
   // Calls close() on the UI thread, from the event loop, for the first burst
   // of signals; any later signal kills the program as if it had no handler.
   // Only one such object may exist at a time. Signals held back until now
-  // come in as soon as it is made.
+  // come in as soon as it is made. Where the socket pair to the event loop
+  // cannot be made, every signal, a held one too, ends the program as if it
+  // had no handler.
   explicit CloseOnSignals(std::function<void()> close, QObject* parent = nullptr);
   ~CloseOnSignals() override;
 

@@ -125,19 +125,41 @@ Line parseLine(QByteArrayView text) {
   return line;
 }
 
-// Calls visit(line, raw, endOffset) for each line of the file, raw with its end of line.
+// An editor's mark of UTF-8 before the first line, which QSettings skips.
+constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
+
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Calls visit(line, raw, endOffset) for each line of the file, raw with its
+// end of line. As for QSettings, a line ends at LF, CR LF or a CR alone.
 template <typename Visit>
 void forEachLine(QByteArrayView file, Visit visit) {
-  qsizetype pos = 0;
+  qsizetype pos = file.startsWith(kByteOrderMark) ? 3 : 0;
   while (pos < file.size()) {
-    const qsizetype newline = file.indexOf('\n', pos);
-    const qsizetype end = newline < 0 ? file.size() : newline + 1;
-    const QByteArrayView raw = file.sliced(pos, end - pos);
-    QByteArrayView text = raw;
-    while (!text.isEmpty() && (text.back() == '\n' || text.back() == '\r')) text.chop(1);
-    visit(parseLine(text), raw, end);
+    qsizetype end = pos;
+    while (end < file.size() && !isLineEnd(file[end])) ++end;
+    const QByteArrayView text = file.sliced(pos, end - pos);
+    if (end < file.size()) end += file[end] == '\r' && end + 1 < file.size() && file[end + 1] == '\n' ? 2 : 1;
+    visit(parseLine(text), file.sliced(pos, end - pos), end);
     pos = end;
   }
+}
+
+// The end of the raw line, or nothing for a last line without one.
+QByteArrayView lineEndOf(QByteArrayView raw) {
+  qsizetype text = raw.size();
+  while (text > 0 && isLineEnd(raw[text - 1])) --text;
+  return raw.sliced(text);
+}
+
+// The end the file's lines have, for the lines an edit adds: that of its
+// first line, or LF as QSettings writes.
+QByteArray lineEndIn(QByteArrayView file) {
+  for (qsizetype i = 0; i < file.size(); ++i) {
+    if (file[i] == '\n') return "\n";
+    if (file[i] == '\r') return i + 1 < file.size() && file[i + 1] == '\n' ? "\r\n" : "\r";
+  }
+  return "\n";
 }
 
 void chopBlanks(QString& text, qsizetype limit) {
@@ -297,6 +319,10 @@ std::vector<std::pair<QString, QByteArray>> iniEntries(QByteArrayView file, cons
 }
 
 QByteArray withIniEntries(QByteArrayView file, const QString& section, const Entries& entries) {
+  // The mark stays where it is, before everything, a new section included.
+  if (file.startsWith(kByteOrderMark))
+    return kByteOrderMark + withIniEntries(file.sliced(3), section, entries);
+  const QByteArray eol = lineEndIn(file);
   // QSettings writes the sections and the keys of each in the order of their
   // names; a key or section that is added goes where that order puts it, so
   // a file it wrote stays as it would write it.
@@ -305,7 +331,9 @@ QByteArray withIniEntries(QByteArrayView file, const QString& section, const Ent
   auto entryOf = [&](const QString& key) {
     return std::find_if(sorted.begin(), sorted.end(), [&](const auto& entry) { return entry.first == key; });
   };
-  auto lineOf = [](const auto& entry) { return escapedKey(entry.first) + '=' + iniValue(entry.second) + '\n'; };
+  auto lineOf = [](const auto& entry, QByteArrayView end) {
+    return escapedKey(entry.first) + '=' + iniValue(entry.second) + end.toByteArray();
+  };
 
   // The first pass finds which keys the section has, the end of its last
   // line that counts, and the section header it would come before.
@@ -330,7 +358,7 @@ QByteArray withIniEntries(QByteArrayView file, const QString& section, const Ent
     for (; next < sorted.size(); ++next) {
       if (present[next]) continue;
       if (key && !(sorted[next].first < *key)) break;
-      lines += lineOf(sorted[next]);
+      lines += lineOf(sorted[next], eol);
     }
     return lines;
   };
@@ -339,12 +367,12 @@ QByteArray withIniEntries(QByteArrayView file, const QString& section, const Ent
   result.reserve(file.size() + 64 * static_cast<qsizetype>(sorted.size()) + 32);
   if (sectionEnd < 0) {
     // A new section, before the first one whose name comes after it or at the end.
-    const QByteArray header = '[' + escapedKey(section) + "]\n";
+    const QByteArray header = '[' + escapedKey(section) + ']' + eol;
     const QByteArrayView before = nextSectionStart < 0 ? file : file.first(nextSectionStart);
     result += before;
-    if (nextSectionStart < 0 && !result.isEmpty()) result += result.endsWith('\n') ? "\n" : "\n\n";
+    if (nextSectionStart < 0 && !result.isEmpty()) result += isLineEnd(result.back()) ? eol : eol + eol;
     result += header + missingBefore(nullptr);
-    if (nextSectionStart >= 0) result += '\n' + file.sliced(nextSectionStart).toByteArray();
+    if (nextSectionStart >= 0) result += eol + file.sliced(nextSectionStart).toByteArray();
     return result;
   }
   inSection = false;
@@ -354,10 +382,11 @@ QByteArray withIniEntries(QByteArrayView file, const QString& section, const Ent
     if (ours) result += missingBefore(&line.name);
     const auto entry = ours ? entryOf(line.name) : sorted.end();
     if (entry != sorted.end()) {
-      result += lineOf(*entry);
+      const QByteArrayView ending = lineEndOf(raw);
+      result += lineOf(*entry, ending.isEmpty() ? QByteArrayView(eol) : ending);
     } else {
       result += raw;
-      if (end == sectionEnd && !raw.endsWith('\n')) result += '\n';
+      if (end == sectionEnd && lineEndOf(raw).isEmpty()) result += eol;
     }
     if (end == sectionEnd) result += missingBefore(nullptr);
   });

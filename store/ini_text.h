@@ -27,13 +27,16 @@ QByteArray iniValue(const QString& text);
 std::optional<QString> iniText(QByteArrayView raw);
 
 // The raw value of key in section, from the last line that gives it; absent
-// keys are left out. Lines that are no entries are skipped.
+// keys are left out. Lines that are no entries are skipped. As for QSettings,
+// a line ends at LF, CR LF or CR, and a UTF-8 byte-order mark is no text.
 std::vector<std::pair<QString, QByteArray>> iniEntries(QByteArrayView file, const QString& section,
                                                        const std::vector<QString>& keys);
 
 // The file with each of the entries set in section: a line that gives the key
 // is rewritten, a key the section lacks is added after its last entry, a
-// missing section is added at the end. Every other line is kept as it stands.
+// missing section is added at the end. Every other line is kept as it stands,
+// a byte-order mark before them too, and a line that is added ends as the
+// file's first line does.
 QByteArray withIniEntries(QByteArrayView file, const QString& section, const Entries& entries);
 
 }  // namespace store

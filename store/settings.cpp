@@ -4,17 +4,12 @@
 #include "store/reachable_place.h"
 #include "store/twips.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -27,29 +22,6 @@ const QString kGroup = QStringLiteral("TAVI Win32");
 // Window systems keep window coordinates in 16 bits, so no place the program
 // itself saved lies further out than this; anything beyond is a damaged entry.
 constexpr double kFarthestPixel = 32768.0;
-
-// The user's config folder: XDG_CONFIG_HOME when it is an absolute path, as
-// the XDG rules say, or else ~/.config. A relative one would depend on the
-// folder the game happens to be started from, so it is ignored.
-QString configHome() {
-  const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (fromEnvironment.startsWith(u'/')) return fromEnvironment;
-  return QDir::homePath() + QStringLiteral("/.config");
-}
-
-// The file a QSettings user-scope INI store of organization and application
-// "TAVI" would use, where earlier versions of the game kept it.
-QString storeFileName() { return configHome() + QStringLiteral("/TAVI/TAVI.ini"); }
-
-// The one lock of the store, the name QSettings used for its own, so that
-// every copy of the game takes turns with the others.
-QString lockName(const QString& storeFile) { return storeFile + QStringLiteral(".lock"); }
-// Left by earlier versions of the game, which locked a save's reading apart.
-QString oldTableLockName(const QString& storeFile) { return storeFile + QStringLiteral(".table.lock"); }
-
-// A copy holds the lock for a few milliseconds. Past this bound the lock is
-// another program's or stuck: the save gives up and says so.
-constexpr std::chrono::milliseconds kLockWait{3000};
 
 // A record row's entries: Name_<level> and Score_<level>.
 QString recordKey(const char* prefix, int level) {
@@ -128,62 +100,18 @@ std::vector<QString> textsIn(QByteArrayView file, const std::vector<std::pair<QS
 
 }  // namespace
 
-Settings::Settings(game::AppState& state) : state(state), path(storeFileName()) {}
+Settings::Settings(game::AppState& state) : state(state), document("TAVI.ini") {}
 
-QString Settings::fileName() const { return path; }
+QString Settings::fileName() const { return document.path(); }
 
-bool Settings::writeFailed() const { return failed; }
+bool Settings::writeFailed() const { return document.failed(); }
 
-QString Settings::failureReason() const {
-  switch (failure.kind) {
-    case StoreFault::None: break;
-    case StoreFault::LockHeld:
-      return QCoreApplication::translate("store::Settings", "its lock file %1 is held by another program")
-          .arg(failure.file);
-    case StoreFault::LockNotAFile:
-      return QCoreApplication::translate("store::Settings", "its lock file %1 is not a regular file").arg(failure.file);
-    case StoreFault::NotAFile:
-      return QCoreApplication::translate("store::Settings", "%1 is not a regular file").arg(failure.file);
-    case StoreFault::TooLarge:
-      return QCoreApplication::translate("store::Settings", "%1 is too large to be a settings file").arg(failure.file);
-    case StoreFault::Unwritable: return qt_error_string(failure.error);
-  }
-  return {};
-}
+QString Settings::failureReason() const { return document.failureReason(); }
 
-void Settings::fail(const StoreFault& why) {
-  if (!failed) failure = why;
-  failed = true;
-}
-
-// Every save replaces the file whole, by a rename, so a read of the file as
-// it stands sees one whole version of it without taking the lock (which
-// costs a flush to the disk).
-QByteArray Settings::readFile() const {
-  // A store that cannot be read gives the defaults; a save then says why.
-  StoreFault ignored;
-  return readStoreFile(path, &ignored).value_or(QByteArray());
-}
-
-// Sets the entries that entriesFor gives for the stored file. When the file
-// as it stands already holds them, nothing is written, not even the lock:
-// the file is byte for byte what the save would make. Otherwise the file is
-// read again and written under the lock, so no other copy's save comes in
-// between.
+// Sets the entries that entriesFor gives for the stored file, in the
+// program's section.
 void Settings::update(const std::function<Entries(QByteArrayView file)>& entriesFor) {
-  if (deleted) return;
-  StoreFault why;
-  if (const auto file = readStoreFile(path, &why); file && withIniEntries(*file, kGroup, entriesFor(*file)) == *file)
-    return;
-  QDir().mkpath(QFileInfo(path).path());
-  const StoreLock lock(lockName(path), kLockWait);
-  if (!lock.held()) return fail(lock.failure());
-  const auto file = readStoreFile(path, &why);
-  if (!file) return fail(why);
-  const QByteArray next = withIniEntries(*file, kGroup, entriesFor(*file));
-  if (next == *file) return;
-  removeLeftoverFiles(path);
-  if (!replaceStoreFile(path, next, &why)) fail(why);
+  document.update([&](QByteArrayView file) { return withIniEntries(file, kGroup, entriesFor(file)); });
 }
 
 void Settings::write(const Entries& entries) {
@@ -218,7 +146,7 @@ Settings::Table Settings::tableIn(QByteArrayView file) {
 }
 
 void Settings::Setting_Read() {
-  known = tableIn(readFile());
+  known = tableIn(document.read());
   for (const int k : game::recordLevels()) {
     state.HiScore_Name[k] = known->names[k];
     state.HiScore_Data[k] = known->scores[k];
@@ -247,7 +175,6 @@ Settings::Table Settings::tableToSave(const Table& stored) const {
 // What this run changed goes over the table as the store holds it at the
 // moment of the save.
 void Settings::Setting_Save() {
-  if (deleted) return;
   std::optional<Table> saved;
   update([&](QByteArrayView file) {
     saved = tableToSave(tableIn(file));
@@ -274,7 +201,7 @@ void Settings::Position_Read(QWidget& window, const char* leftKey, const char* t
   const QString leftDefault = floatText(thirdOfScreen(screen, true));
   const QString topDefault = floatText(thirdOfScreen(screen, false));
   const std::vector<QString> texts =
-      textsIn(readFile(), {{QLatin1String(leftKey), leftDefault}, {QLatin1String(topKey), topDefault}});
+      textsIn(document.read(), {{QLatin1String(leftKey), leftDefault}, {QLatin1String(topKey), topDefault}});
   const int left = edgeInPixels(texts[0], leftDefault, dpi);
   const int top = edgeInPixels(texts[1], topDefault, dpi);
   QPoint place(left, top);
@@ -294,15 +221,8 @@ void Settings::Position_Save(const QWidget& window, const char* leftKey, const c
 
 void Settings::Setting_Delete() {
   // From here on nothing of this run may write the store again, not even a
-  // window that saves its place as it goes. The files are removed directly,
-  // with whatever a copy killed mid-save left beside them, so the folder
-  // can go too.
-  deleted = true;
-  QFile::remove(path);
-  removeLeftoverFiles(path, Leftovers::AlsoEarlierVersions);
-  QFile::remove(lockName(path));
-  QFile::remove(oldTableLockName(path));
-  QDir().rmdir(QFileInfo(path).path());
+  // window that saves its place as it goes.
+  document.removeStore();
 }
 
 }  // namespace store

@@ -13,7 +13,7 @@
 #include "game/app_state.h"
 #include "game/levels.h"
 #include "store/ini_text.h"
-#include "store/store_file.h"
+#include "store/store_document.h"
 
 class QWidget;
 
@@ -31,7 +31,8 @@ class Settings {
   // The window's outer left and top edges, in twips, from and to the two keys.
   void Position_Read(QWidget& window, const char* leftKey, const char* topKey);
   void Position_Save(const QWidget& window, const char* leftKey, const char* topKey);
-  void Setting_Delete();  // every trace of the store; failures are ignored
+  // The whole store, and nothing of the player's beside it; failures are ignored.
+  void Setting_Delete();
 
   QString fileName() const;
   bool writeFailed() const;  // some write of this run could not be saved
@@ -47,19 +48,14 @@ class Settings {
     std::array<std::int16_t, game::kLevelSlots> scores{};
     std::int16_t level = 1;
   };
-  QByteArray readFile() const;
   void update(const std::function<Entries(QByteArrayView file)>& entriesFor);
   void write(const Entries& entries);
-  void fail(const StoreFault& why);
   static Table tableIn(QByteArrayView file);
   Table tableToSave(const Table& stored) const;
 
   game::AppState& state;
   std::optional<Table> known;  // the table as this run last read or wrote it
-  QString path;          // the store's file, fixed when the store is made
-  bool failed = false;   // a write of this run was not saved
-  StoreFault failure;    // why the first one was not
-  bool deleted = false;  // UnInstall ran: nothing may bring the file back
+  StoreDocument document;      // TAVI.ini
 };
 
 }  // namespace store

@@ -2,16 +2,20 @@
 
 #include "store/dead_lock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace store {
@@ -52,23 +56,73 @@ bool writeAll(int fd, QByteArrayView bytes) {
   return true;
 }
 
+// Which lock file stands at the path, told apart from the one before it
+// even where the system gives a new file the old one's number.
+struct LockIdentity {
+  bool exists = false;
+  ino_t inode = 0;
+  timespec changed {};
+  bool operator==(const LockIdentity& other) const {
+    return exists == other.exists && inode == other.inode && changed.tv_sec == other.changed.tv_sec &&
+           changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+LockIdentity identityOf(const QByteArray& lockPath) {
+  struct stat info {};
+  if (::lstat(lockPath.constData(), &info) != 0) return {};
+  return {true, info.st_ino, info.st_ctim};
+}
+
+// QLockFile tells only that it could not make its file, not why: a new
+// file made beside the store as a save makes one, with a lock's worth of
+// bytes, meets what the lock met (a full disk, a folder that is not the
+// user's, a folder that is no folder). 0 when it could be made after all.
+int whyNoFileCanBeMade(const QString& storePath) {
+  QByteArray probe = encoded(storePath) + kNewFileMark + "XXXXXX";
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = writeAll(fd, QByteArray(64, '\n')) ? 0 : errno;
+  ::close(fd);
+  ::unlink(probe.constData());
+  return error;
+}
+
 }  // namespace
 
-StoreLock::StoreLock(const QString& lockPath, std::chrono::milliseconds bound) : lock(lockPath) {
+StoreLock::StoreLock(const QString& storePath, std::chrono::milliseconds holderBound)
+    : lock(storePath + QStringLiteral(".lock")) {
+  const QString lockPath = lock.fileName();
+  const QByteArray lockName = encoded(lockPath);
   struct stat info {};
-  if (::lstat(encoded(lockPath).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+  if (::lstat(lockName.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
     fault = {StoreFault::LockNotAFile, lockPath};
     return;
   }
+  LockIdentity holder = identityOf(lockName);
   removeDeadLock(lockPath);
-  if (lock.tryLock(static_cast<int>(bound.count()))) return;
-  if (lock.error() == QLockFile::LockFailedError) {
-    fault = {StoreFault::LockHeld, lockPath};
-  } else {
-    // No lock file can be made: the folder is missing, is no folder, or is
-    // not ours to write.
-    const bool folder = QFileInfo(QFileInfo(lockPath).path()).isDir();
-    fault = {StoreFault::Unwritable, lockPath, folder ? EACCES : ENOTDIR};
+  QDeadlineTimer holderGivenUp(holderBound);
+  for (;;) {
+    if (lock.tryLock(0)) return;
+    if (lock.error() != QLockFile::LockFailedError) {
+      const int error = whyNoFileCanBeMade(storePath);
+      if (error || holderGivenUp.hasExpired()) {
+        fault = {StoreFault::Unwritable, lockPath, error ? error : EIO};
+        return;
+      }
+    } else if (const LockIdentity now = identityOf(lockName); !(now == holder)) {
+      // Another copy's turn: it gets the whole bound, and may have been
+      // killed before it wrote its name.
+      holder = now;
+      holderGivenUp.setRemainingTime(holderBound);
+      removeDeadLock(lockPath);
+    } else if (holderGivenUp.hasExpired()) {
+      fault = {StoreFault::LockHeld, lockPath};
+      return;
+    }
+    // Short steady tries, a little apart for each copy, so that the copy
+    // that comes first after a release is not always the same one.
+    QThread::msleep(10 + QRandomGenerator::global()->bounded(10));
   }
 }
 
@@ -119,11 +173,21 @@ std::optional<QByteArray> readStoreFile(const QString& path, StoreFault* fault) 
 }
 
 bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fault) {
+  if (bytes.size() > kLargestStore) {
+    *fault = {StoreFault::TooLarge, path};
+    return false;
+  }
   const QString target = targetOf(path);
   struct stat old {};
   const bool exists = ::stat(encoded(target).constData(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
     *fault = {StoreFault::NotAFile, path};
+    return false;
+  }
+  // The rename needs only the folder, but a file the user may not write is
+  // not the user's to replace, as QSettings also refuses it.
+  if (exists && ::faccessat(AT_FDCWD, encoded(target).constData(), W_OK, AT_EACCESS) != 0) {
+    *fault = {StoreFault::Unwritable, path, errno};
     return false;
   }
   QByteArray temporary = encoded(target) + kNewFileMark + "XXXXXX";
@@ -149,15 +213,10 @@ bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fau
   return ok;
 }
 
-void removeLeftoverFiles(const QString& path, Leftovers which) {
+void removeLeftoverFiles(const QString& path) {
   const QFileInfo store(path);
-  // Earlier versions of the game saved through the store's name, a dot and
-  // six letters or digits; a file the player named so (TAVI.ini.backup) is
-  // taken along only when the whole store goes.
-  const QString ours = QRegularExpression::escape(QLatin1String(kNewFileMark));
-  const QString mark = which == Leftovers::AlsoEarlierVersions ? QStringLiteral("(%1|\\.)").arg(ours) : ours;
-  const QRegularExpression leftover(
-      QRegularExpression::anchoredPattern(QRegularExpression::escape(store.fileName()) + mark + "[A-Za-z0-9]{6}"));
+  const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+      QRegularExpression::escape(store.fileName() + QLatin1String(kNewFileMark)) + "[A-Za-z0-9]{6}"));
   const QDir folder = store.dir();
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
     const QString file = folder.filePath(name);

@@ -1,6 +1,6 @@
-// The store's file on disk: read whole or not at all, replaced only by a new
-// file whose every byte was written and flushed, and guarded by one lock
-// that is waited for a few seconds at most.
+// A file of the store on disk: read whole or not at all, replaced only by a
+// new file whose every byte was written and flushed, and guarded by a lock
+// that each copy of the game holds in turn.
 #pragma once
 
 #include <QByteArray>
@@ -16,20 +16,26 @@ namespace store {
 // Why the store could not be read or written.
 struct StoreFault {
   enum Kind { None, NotAFile, TooLarge, LockHeld, LockNotAFile, Unwritable } kind = None;
-  QString file;   // the file that stood in the way
+  QString file;   // the file that stood in the way (TooLarge: as it is, or as a save would make it)
   int error = 0;  // the system's error number, for Unwritable
 };
 
 // Far more than the game ever writes, even with long names: a larger file
-// is not read, so no hand-made giant holds up the start or fills memory.
+// is not read, so no hand-made giant holds up the start or fills memory, and
+// none is written, so no save makes a file the next start cannot read.
 constexpr qint64 kLargestStore = 1 << 20;
 
-// The one lock around every save of the store (its fresh read and its
-// write) by any copy of the game. A lock that is no regular file is never waited for; one that a
-// live copy holds is waited for up to the bound.
+// The lock around every save of a store file (its fresh read and its write)
+// by any copy of the game: the file's name with ".lock", the name QSettings
+// used, so that copies of every version take turns. A lock that is no
+// regular file is never waited for. One that a live copy holds is tried
+// again every few milliseconds; the wait gives up only when one and the same
+// holder has kept it longer than holderBound, so copies ending together each
+// get their turn however many there are and however long each save takes
+// below that bound.
 class StoreLock {
  public:
-  StoreLock(const QString& lockPath, std::chrono::milliseconds bound);
+  StoreLock(const QString& storePath, std::chrono::milliseconds holderBound);
   bool held() const { return fault.kind == StoreFault::None; }
   const StoreFault& failure() const { return fault; }
 
@@ -45,8 +51,10 @@ std::optional<QByteArray> readStoreFile(const QString& path, StoreFault* fault);
 
 // Puts bytes in place of the file at path through a new file in the same
 // folder, renamed over it only once every byte was written and flushed to
-// the disk. On any failure the old file stays as it was and no new file is
-// left behind.
+// the disk. A file the user may not write (read-only, or another user's in
+// the user's folder) is not replaced, nor is one given more than
+// kLargestStore bytes. On any failure the old file stays as it was and no
+// new file is left behind.
 bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fault);
 
 // A save writes its new file beside the store, named after it with this
@@ -54,11 +62,9 @@ bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fau
 inline constexpr char kNewFileMark[] = ".new-";
 
 // Removes the new files that a copy killed in the middle of a save left
-// beside the store. Only called with the lock held, when no copy is writing
-// one. With AlsoEarlierVersions, as the whole store goes, also those of
-// earlier versions of the game (the store's name, a dot and six letters or
-// digits).
-enum class Leftovers { OfThisVersion, AlsoEarlierVersions };
-void removeLeftoverFiles(const QString& path, Leftovers which = Leftovers::OfThisVersion);
+// beside the store: the store's name, kNewFileMark and six letters or
+// digits. Only called with the lock held, when no copy is writing one, or
+// when the whole store goes.
+void removeLeftoverFiles(const QString& path);
 
 }  // namespace store

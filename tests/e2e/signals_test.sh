@@ -6,7 +6,8 @@
 # left by a copy that is gone, and a second signal while a live copy's lock
 # holds up the save. Then a hostile disk: special files in the store's or
 # the lock's place, a lock that stays held, a nearly full disk, and a signal
-# sent while the program is still starting.
+# sent while the program is still starting. Last, the program with very few
+# file descriptors: a signal still ends it.
 # usage: signals_test.sh TAVI
 set -euo pipefail
 
@@ -225,3 +226,63 @@ for attempt in 1 2 3 4 5; do
 done
 [[ -n $early ]] || fail "SIGTERM is not held back while the program starts"
 echo "start-up: a signal sent before the handler was in place closed the program and saved"
+
+# With only a few file descriptors the program may start but have none left
+# for its signal handler's socket pair: a signal then ends it by its default
+# action (status 143), never stays held back, and the first one is not lost.
+# Where the limit lies depends on the system, so a range of limits is tried.
+# (In a sanitized build the sanitizers' own checks fail at the lowest ones.)
+ended_in_order=0
+ended_by_default=0
+for limit in $(seq 6 16); do
+  config=$work/fds-$limit
+  mkdir -p "$config/TAVI"
+  (
+    # Only standard input, output and error, whatever this script was given.
+    for fd in /proc/$BASHPID/fd/*; do
+      fd=${fd##*/}
+      ((fd > 2)) && eval "exec $fd>&-" 2>/dev/null
+    done
+    ulimit -n "$limit"
+    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$config exec "$tavi" >"$work/fds-$limit.log" 2>&1
+  ) &
+  game_pid=$!
+  # Started once SIGTERM, held back from the first line of main, is no
+  # longer: caught by the handler, or left to its default action. (Before
+  # main nothing holds it.) The program may also fail to start at all for
+  # want of descriptors, which is no concern here.
+  started=
+  held=
+  for _ in $(seq 1000); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    if catches "$game_pid" 15; then
+      started=yes
+      break
+    elif has_signal "$game_pid" SigBlk 15; then
+      held=yes
+    elif [[ -n $held ]]; then
+      started=yes
+      break
+    fi
+    sleep 0.01
+  done
+  if [[ -z $started ]] && kill -0 "$game_pid" 2>/dev/null; then
+    has_signal "$game_pid" SigBlk 15 && fail "with $limit file descriptors SIGTERM stays held back"
+    started=yes
+  fi
+  if [[ -z $started ]]; then
+    wait "$game_pid" || true
+    game_pid=
+    continue
+  fi
+  kill -TERM "$game_pid"
+  ends_within 100 || fail "with $limit file descriptors the first SIGTERM did not end the program"
+  grep -q 'runtime error:\|Sanitizer' "$work/fds-$limit.log" && continue
+  case $status in
+    0) ended_in_order=$((ended_in_order + 1)) ;;
+    143) ended_by_default=$((ended_by_default + 1)) ;;
+    *) cat "$work/fds-$limit.log" >&2; fail "with $limit file descriptors SIGTERM ended the program with status $status" ;;
+  esac
+done
+((ended_in_order + ended_by_default > 0)) || fail "the program never started with few file descriptors"
+echo "few file descriptors: the first SIGTERM ended the program each time ($ended_in_order closed in order, $ended_by_default by the default action)"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -103,7 +104,7 @@ TEST(NearlyFullDisk, ASaveWritesTheWholeNewFileOrLeavesTheOldOneWholeAndSaysSo) 
     if (settings.writeFailed()) {
       ++failures;
       EXPECT_EQ(bytesOf(storeFile), old) << "the old file was not left whole";
-      EXPECT_FALSE(settings.failureReason().isEmpty());
+      EXPECT_EQ(settings.failureReason(), qt_error_string(ENOSPC)) << "a full disk is told as such";
     } else {
       ++saves;
       game::AppState stored;
@@ -211,21 +212,34 @@ TEST_F(HostileDisk, ALockThatStaysHeldFailsTheSaveAndIsNamed) {
   EXPECT_TRUE(QFileInfo::exists(lockName));
 }
 
-// A hand-made giant is not read: the game starts on the defaults at once,
-// and the file is left as it is, the save saying why.
-TEST_F(HostileDisk, AFileFarLargerThanTheGameWritesIsLeftAloneAndTold) {
+// A hand-made giant is not read: the game starts on the defaults at once.
+// A file just within the bound is read, but no save takes it past the
+// bound, or the next start could not read it. Either way the save fails,
+// says why, and the file is left as it is.
+TEST_F(HostileDisk, NoFileLargerThanTheBoundIsReadOrMadeAndTheSaveSaysSo) {
   QByteArray giant = "[TAVI%20Win32]\nLevel=3\nName_2=Ann\nScore_2=10\n";
-  const QByteArray filler = "Filler_0000000=0123456789\n";
-  while (giant.size() <= kLargestStore) giant += filler;
-  writeFileText(QString::fromLatin1(giant));
-  Settings settings(state);
-  settings.Setting_Read();
-  EXPECT_EQ(state.Level, 1);
-  state.Level = 2;
-  settings.Setting_Save();
-  ASSERT_TRUE(settings.writeFailed());
-  EXPECT_TRUE(settings.failureReason().contains("too large")) << settings.failureReason().toStdString();
-  EXPECT_EQ(bytesOf(storeFile()), giant);
+  while (giant.size() <= kLargestStore) giant += "Filler_0000000=0123456789\n";
+  QByteArray full = "[TAVI%20Win32]\nLevel=2\nName_2=Old2\nScore_2=50\n[Zeta]\n";
+  while (full.size() < kLargestStore - 20) full += "Filler=0123456789\n";
+  full += QByteArray(kLargestStore - full.size(), 'x');
+  const struct {
+    const char* name;
+    QByteArray file;
+    std::int16_t levelRead;
+  } cases[] = {{"TooLargeToRead", giant, 1}, {"FullToTheBound", full, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFileText(QString::fromLatin1(c.file));
+    game::AppState run;
+    Settings settings(run);
+    settings.Setting_Read();
+    EXPECT_EQ(run.Level, c.levelRead);
+    run.Level = 4;
+    settings.Setting_Save();
+    ASSERT_TRUE(settings.writeFailed());
+    EXPECT_TRUE(settings.failureReason().contains("too large")) << settings.failureReason().toStdString();
+    EXPECT_EQ(bytesOf(storeFile()), c.file);
+  }
 }
 
 TEST_F(HostileDisk, AFileJustWithinTheBoundIsReadAndSaved) {
@@ -246,8 +260,7 @@ TEST_F(HostileDisk, AFileJustWithinTheBoundIsReadAndSaved) {
 
 // A copy killed between writing its new file and renaming it leaves that
 // file behind: the next save clears it away, but not a file of the player's
-// that only looks like one an earlier version left; UnInstall takes both
-// with the folder.
+// whose name only looks like one.
 TEST_F(HostileDisk, NewFilesLeftByAKilledSaveAreClearedAway) {
   writeFileText("[TAVI%20Win32]\nLevel=2\n");
   auto leave = [&](const char* name) {
@@ -257,18 +270,44 @@ TEST_F(HostileDisk, NewFilesLeftByAKilledSaveAreClearedAway) {
   };
   leave("TAVI.ini.new-Ab3dE9");
   leave("TAVI.ini.notes");   // not a name a save gives its new file
-  leave("TAVI.ini.backup");  // the player's, though an earlier version's leftovers were named so
+  leave("TAVI.ini.backup");  // the player's
   Settings settings(state);
   settings.Setting_Read();
   state.Level = 3;
   settings.Setting_Save();
-  EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({"TAVI.ini", "TAVI.ini.backup", "TAVI.ini.notes"}));
+  EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"TAVI.ini", "TAVI.ini.backup", "TAVI.ini.notes"}));
+}
 
-  leave("TAVI.ini.new-Zz9yY8");
-  leave("TAVI.ini.Qq7xX6");  // an earlier version's
-  QFile::remove(storeFolder() + "/TAVI.ini.notes");
-  settings.Setting_Delete();
-  EXPECT_FALSE(QFileInfo::exists(storeFolder()));
+// UnInstall takes the store, its lock and what a killed save left, and
+// nothing else: a copy the player kept, whatever its name, stays, and so
+// does the folder that holds it.
+TEST_F(HostileDisk, UnInstallTakesTheStoreAndLeavesThePlayersFiles) {
+  const QStringList players = {"TAVI.ini.backup", "TAVI.ini.Qq7xX6", "TAVI.ini.new-", "TAVI.ini.new-toolong",
+                               "TAVI.ini~", "notes.txt"};
+  for (const bool playersFilesToo : {true, false}) {
+    SCOPED_TRACE(playersFilesToo);
+    writeFileText("[TAVI%20Win32]\nLevel=2\n");
+    QStringList names = {"TAVI.ini.lock", "TAVI.ini.new-Zz9yY8", "TAVI.ini.new-000000"};
+    if (playersFilesToo) names += players;
+    for (const QString& name : names) {
+      QFile file(storeFolder() + "/" + name);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("kept by the player\n");
+    }
+    Settings(state).Setting_Delete();
+    if (playersFilesToo) {
+      QStringList left = QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden);
+      QStringList expected = players;
+      left.sort();
+      expected.sort();
+      EXPECT_EQ(left, expected);
+      for (const QString& name : players) EXPECT_EQ(bytesOf(storeFolder() + "/" + name), "kept by the player\n");
+      for (const QString& name : players) QFile::remove(storeFolder() + "/" + name);
+    } else {
+      EXPECT_FALSE(QFileInfo::exists(storeFolder()));
+    }
+  }
 }
 
 // An exit with nothing new leaves the file untouched: the same bytes and

@@ -154,5 +154,46 @@ TEST(IniText, AKeyGivenTwiceIsReadFromItsLastLineAndRewrittenInBoth) {
             "[TAVI%20Win32]\nLevel=4\n[Other]\nLevel=9\n[TAVI%20Win32]\nLevel=4\n");
 }
 
+// An editor may start the file with a byte-order mark or end its lines
+// with CR alone; QSettings reads both, so the game keeps every record and
+// place of such a file, and an edit goes into the section that is there.
+TEST(IniText, AByteOrderMarkAndEveryKindOfLineEndReadAsQSettingsReadsThem) {
+  const struct {
+    const char* name;
+    QByteArray start, end;  // before the first line, after each line
+  } cases[] = {{"ByteOrderMark", "\xef\xbb\xbf", "\n"},
+               {"CarriageReturnsAlone", "", "\r"},
+               {"ByteOrderMarkAndCarriageReturns", "\xef\xbb\xbf", "\r"},
+               {"CarriageReturnsAndNewLines", "", "\r\n"}};
+  const std::vector<QByteArray> lines = {"; kept", "[TAVI%20Win32]", "Level=2", "Name_2=Old2", "Score_2=50",
+                                         "[Zeta]", "Name_2=Other"};
+  ThroughQSettings qsettings;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray typed = c.start;
+    for (const QByteArray& line : lines) typed += line + c.end;
+    const std::vector<QString> keys = {"Level", "Name_2", "Score_2"};
+    const auto entries = iniEntries(typed, kSection, keys);
+    ASSERT_EQ(entries.size(), keys.size());
+    {
+      QSettings settings(qsettings.newFile(typed), QSettings::IniFormat);
+      for (const auto& [key, raw] : entries)
+        EXPECT_EQ(iniText(raw), settings.value(kSection + u'/' + key).toString()) << key.toStdString();
+    }
+
+    const QByteArray edited = withIniEntries(typed, kSection, {{"Level", "3"}, {"Main_Left", "1500"}});
+    EXPECT_EQ(edited.count("[TAVI%20Win32]"), 1) << edited.constData();
+    EXPECT_TRUE(edited.startsWith(c.start + "; kept" + c.end)) << "the mark and the line ends are kept";
+    EXPECT_EQ(edited.count(c.end), typed.count(c.end) + 1) << "an added line ends as the others do";
+    QSettings settings(qsettings.newFile(edited), QSettings::IniFormat);
+    EXPECT_EQ(settings.value(kSection + "/Level").toString(), "3");
+    EXPECT_EQ(settings.value(kSection + "/Main_Left").toString(), "1500");
+    EXPECT_EQ(settings.value(kSection + "/Name_2").toString(), "Old2");
+    EXPECT_EQ(settings.value(kSection + "/Score_2").toString(), "50");
+    EXPECT_EQ(settings.value("Zeta/Name_2").toString(), "Other");
+    EXPECT_EQ(settings.childGroups(), QStringList({kSection, "Zeta"}));
+  }
+}
+
 }  // namespace
 }  // namespace store

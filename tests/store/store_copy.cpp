@@ -1,7 +1,8 @@
 // One copy of the game as far as the store sees it, for the test of copies
 // ending together: it reads the store at its start, says "ready", and on a
 // byte from standard input waits the given microseconds, then saves its
-// window's place and its record as an exit does.
+// window's place and its record as an exit does, telling why a save failed
+// on standard error.
 // usage: tavi-store-copy LEVEL NAME SECONDS PLACE DELAY_US
 #include <QApplication>
 #include <QWidget>
@@ -35,5 +36,7 @@ int main(int argc, char** argv) {
   state.Setting_Changed = true;
   settings.Position_Save(window, "Main_Left", "Main_Top");
   settings.Setting_Save();
-  return settings.writeFailed() ? 1 : 0;
+  if (!settings.writeFailed()) return 0;
+  std::fprintf(stderr, "%s\n", settings.failureReason().toLocal8Bit().constData());
+  return 1;
 }

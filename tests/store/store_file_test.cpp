@@ -20,11 +20,7 @@ namespace {
 
 using StoreFile = testing::TempStore;
 
-ino_t inodeOf(const QString& path) {
-  struct stat info {};
-  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
-}
-
+using testing::inodeOf;
 // Permissions do not stop root, so the file is made unwritable by what stands
 // in its way: a regular file where a folder must be, or a folder where the file must be.
 enum class Blocker { FolderIsAFile, FileIsAFolder, ConfigHomeUnderAFile };

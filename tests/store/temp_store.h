@@ -13,6 +13,8 @@
 #include <cctype>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "game/app_state.h"
 #include "store/settings.h"
 
@@ -23,6 +25,12 @@ inline std::string caseName(const std::string& text, std::size_t index) {
   std::string name;
   for (unsigned char c : text) name += std::isalnum(c) ? static_cast<char>(c) : '_';
   return name + "_" + std::to_string(index);
+}
+
+// The file's number on its disk: a save that replaces a file gives a new one.
+inline ino_t inodeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 class TempStore : public ::testing::Test {

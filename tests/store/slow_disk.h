@@ -1,0 +1,64 @@
+// A disk that waits the given milliseconds in every file-system call: the
+// tavi-slow-disk program showing a fresh folder through FUSE, mounted on
+// another for one test. Mounting needs root and /dev/fuse; without them the
+// test is skipped.
+#pragma once
+
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <string>
+
+#include <sys/mount.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace store::testing {
+
+class SlowDisk {
+ public:
+  SlowDisk(const QString& program, int milliseconds) {
+    if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0) {
+      why = "a FUSE file system cannot be mounted here; this test needs root and /dev/fuse";
+      return;
+    }
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(program, {backing.path(), folder.path(), QString::number(milliseconds)});
+    for (int tries = 0; tries < 100 && server.state() != QProcess::NotRunning; ++tries) {
+      struct statfs info {};
+      if (::statfs(QFile::encodeName(folder.path()).constData(), &info) == 0 && info.f_type == kFuseMagic) {
+        mounted = true;
+        return;
+      }
+      QThread::msleep(50);
+    }
+    why = "the slow disk did not come up";
+  }
+  ~SlowDisk() {
+    // Asked to end, the server unmounts the folder itself.
+    server.terminate();
+    if (!server.waitForFinished(10000)) {
+      if (mounted) ::umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH);
+      server.kill();
+      server.waitForFinished(5000);
+    }
+  }
+  SlowDisk(const SlowDisk&) = delete;
+  SlowDisk& operator=(const SlowDisk&) = delete;
+
+  bool isMounted() const { return mounted; }
+  const std::string& whyNot() const { return why; }
+  QString path() const { return folder.path(); }
+
+ private:
+  static constexpr long kFuseMagic = 0x65735546;
+  QTemporaryDir backing, folder;
+  QProcess server;
+  bool mounted = false;
+  std::string why;
+};
+
+}  // namespace store::testing

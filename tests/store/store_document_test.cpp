@@ -1,0 +1,61 @@
+// A file of the store other than the settings, as any part of the program
+// would keep one: the same folder, lock, compare and replace, and its
+// failure told in the same words.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "store/store_document.h"
+#include "temp_store.h"
+
+namespace store {
+namespace {
+
+using SecondFile = testing::TempStore;
+
+using testing::inodeOf;
+TEST_F(SecondFile, IsKeptBesideTheSettingsAndChangedOnlyWhenItsBytesChange) {
+  StoreDocument statistics("statistics.txt");
+  EXPECT_EQ(statistics.path(), storeFolder() + "/statistics.txt");
+  int edits = 0;
+  auto addOne = [&](QByteArrayView file) {
+    ++edits;
+    return QByteArray::number(file.toByteArray().toInt() + 1);
+  };
+  statistics.update(addOne);
+  statistics.update(addOne);
+  EXPECT_EQ(statistics.read(), "2");
+  const ino_t saved = inodeOf(statistics.path());
+  statistics.update([](QByteArrayView file) { return file.toByteArray(); });
+  EXPECT_EQ(inodeOf(statistics.path()), saved) << "a save that changes nothing was written";
+  EXPECT_FALSE(statistics.failed());
+  EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"statistics.txt"});
+}
+
+TEST_F(SecondFile, TellsAFailedSaveWithItsReason) {
+  QDir().mkpath(storeFolder() + "/statistics.txt");  // a folder where the file should be
+  StoreDocument statistics("statistics.txt");
+  statistics.update([](QByteArrayView) { return QByteArray("1"); });
+  ASSERT_TRUE(statistics.failed());
+  EXPECT_EQ(statistics.failureReason(), storeFolder() + "/statistics.txt is not a regular file");
+  statistics.update([](QByteArrayView) { return QByteArray("2"); });
+  EXPECT_EQ(statistics.failureReason(), storeFolder() + "/statistics.txt is not a regular file")
+      << "the first failure is the one told";
+}
+
+TEST_F(SecondFile, WritesNothingOnceTheStoreIsRemoved) {
+  StoreDocument statistics("statistics.txt");
+  statistics.update([](QByteArrayView) { return QByteArray("1"); });
+  QFile::remove(statistics.path());
+  statistics.removeStore();
+  statistics.update([](QByteArrayView) { return QByteArray("2"); });
+  EXPECT_FALSE(QFileInfo::exists(storeFolder()));
+  EXPECT_FALSE(statistics.failed());
+}
+
+}  // namespace
+}  // namespace store
