@@ -328,12 +328,8 @@ void setAccessibleEventSink(AccessibleEventSink sink) { eventSink = sink; }
 
 bool screenReaderListens() { return eventSink || QAccessible::isActive(); }
 
-void installSurfaceAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(surfaceFactory);
-    return true;
-  }();
-  (void)installed;
-}
+// Qt keeps a factory once however often it is installed; installed at each
+// use, it also comes back for a new application object, which starts without.
+void installSurfaceAccessibility() { QAccessible::installFactory(surfaceFactory); }
 
 }  // namespace ui
