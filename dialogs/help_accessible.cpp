@@ -177,12 +177,8 @@ void tellReader(QTextBrowser& page, const QString& words) {
     view->readerNote().show();
 }
 
-void installHelpTextAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(helpTextFactory);
-    return true;
-  }();
-  (void)installed;
-}
+// Qt keeps a factory once however often it is installed; installed at each
+// use, it also comes back for a new application object, which starts without.
+void installHelpTextAccessibility() { QAccessible::installFactory(helpTextFactory); }
 
 }  // namespace dialogs

@@ -10,7 +10,7 @@ class QTextBrowser;
 namespace dialogs {
 
 // Makes Qt's accessibility build this view of every text browser named
-// kHelpTextName; once per program, by the help viewer.
+// kHelpTextName; by each help viewer.
 void installHelpTextAccessibility();
 
 inline constexpr const char* kHelpTextName = "helpText";

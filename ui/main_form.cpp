@@ -44,7 +44,7 @@ MAIN_FORM::MAIN_FORM(game::AppState& state, store::Settings& settings)
   announcer = new Announcer(*board);
   installSurfaceAccessibility();
   buildMenus();
-  buildSpeechKeys();
+  armStartHint();
   // The window is exactly its menu bar over the client area, never resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -67,11 +67,12 @@ void MAIN_FORM::Form_Load() {
   show();
   Cells_Disable();
   Level_Check();
-  Answer_Menu->setEnabled(false);
-  Answer_Menu->setVisible(true);
-  RETRY_MENU->setEnabled(false);
-  Undo_MENU->setEnabled(false);
-  Undo_MENU->setVisible(true);
+  for (const Command& command : commands()) {
+    if (!command.ruledBy) continue;
+    QAction* item = menuAction(*command.ruledBy);
+    item->setEnabled(false);
+    if (command.shown == Command::Shown::GameModeAsTheGameSays) item->setVisible(true);
+  }
   Play_Mode = kGameMode;
   GameMode_Start();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <span>
 #include <utility>
@@ -96,6 +98,11 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   QAction* mnuClear = nullptr;
   QAction* HELPMENU = nullptr;
 
+  struct Command;
+  // The window's commands in the order of the menus (main_form_commands.cpp).
+  static std::span<const Command> commands();
+  static QKeySequence commandKey(QAction* MAIN_FORM::*item);  // the key shown on that item
+
   // game::WindowRequests and solver::KaisekiRequests
   void Cell_Show(int i, game::CellColour colour, game::CellLook look) override;
   void Cells_Enable() override;
@@ -150,6 +157,8 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
 
   void buildControls();  // main_form_controls.cpp
   void buildMenus();     // main_form_menus.cpp
+  void runCommand(const Command& command, int level);
+  void showCommandsOf(std::int16_t mode);
   QAction* menuAction(game::MenuItem item) const;
   void Digits_Show(int first, std::span<const int> digits);  // from position first on
 
@@ -174,10 +183,10 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
     bool hundredth = false;
     int answerNow = 0;
   };
-  void buildSpeechKeys();
   SpeechBefore speechBefore() const;
   std::vector<int> numberedCells() const;  // in cell order
   int shownNumber(int i) const;            // 0 when cell i shows none
+  void armStartHint();  // the start hint, told at the board's first focus
   void tellStartHint();
   void tellStarted(bool retry);
   void tellPressed(int i, game::PressKind kind, const SpeechBefore& before);
@@ -210,6 +219,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   // The digit each position shows: the move counter's two, then the clock's three.
   std::array<std::int16_t, kDigitPositions> Digit_Shown{};
   std::vector<PressTarget> pressTargets;  // by control id
+  std::vector<QAction*> commandItems;     // by row of commands(); none for the level list
   std::array<int, 3> pressKinds{-1, -1, -1};  // by button 1 and 2: the kind of its last press on a cell
   bool loaded = false;
   bool unloaded = false;  // closed, or uninstalled: nothing more is saved
@@ -220,6 +230,27 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   dialogs::ABOUT_FORM* aboutForm = nullptr;
   game::Game theGame;
   solver::KaisekiMode kaiseki;
+};
+
+// One command of the window: an item of the game list or of the bar, or a key
+// alone, with when it is offered, what it does and what a screen reader hears
+// after it. Its item is made and kept up from this row alone.
+struct MAIN_FORM::Command {
+  enum class Place { GameList, Bar, Key };
+  // The game shows and hides the items it rules within game mode itself;
+  // analysis mode shows none of them.
+  enum class Shown { Always, GameMode, AnalysisMode, GameModeAsTheGameSays };
+
+  QAction* MAIN_FORM::*item = nullptr;  // the member naming it, if any
+  Place place = Place::GameList;
+  const char* caption = nullptr;  // translated in MAIN_FORM's context; none: a separator
+  bool levels = false;            // one checkable item per level, captioned by the level
+  QKeySequence key{};             // shown on its item
+  QKeySequence hiddenKey{};       // shown on no item; acts only while the item is shown and enabled
+  Shown shown = Shown::Always;
+  std::optional<game::MenuItem> ruledBy{};  // shown and enabled by the game's requests, off at load
+  void (*call)(MAIN_FORM& window, int level) = nullptr;  // level: a level item's number
+  void (*tell)(MAIN_FORM& window, const SpeechBefore& before) = nullptr;
 };
 
 }  // namespace ui

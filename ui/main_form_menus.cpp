@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 
+#include <span>
 #include <vector>
 
 #include "art/fonts.h"
@@ -69,75 +70,46 @@ void MAIN_FORM::buildMenus() {
   GAME_MENU = bar->addMenu(tr("(&G)ame"));
   GAME_MENU->setFont(programFont(9.75));
 
-  START_MENU = GAME_MENU->addAction(tr("(&S)tart"), this, [this] {
-    theGame.Start();
-    tellStarted(false);
-  });
-  START_MENU->setShortcut(Qt::Key_F2);
-  RETRY_MENU = GAME_MENU->addAction(tr("(&R)etry"), this, [this] {
-    theGame.Retry();
-    tellStarted(true);
-  });
-  Answer_Menu = GAME_MENU->addAction(tr("A(&n)swer"), this, [this] {
-    theGame.Answer();
-    tellAnswer();
-  });
-  A1_MENU = GAME_MENU->addSeparator();
-  for (const game::LevelInfo& level : game::kLevels) {
-    const int k = level.number;
-    Level_Menu[k] = GAME_MENU->addAction(QCoreApplication::translate(game::kTextContext, level.menuCaption), this,
-                                         [this, k] {
-                                           theGame.Level_Change(k);
-                                           tellLevel();
-                                         });
-    Level_Menu[k]->setCheckable(true);
+  const std::span<const Command> rows = commands();
+  commandItems.assign(rows.size(), nullptr);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const Command& command = rows[r];
+    if (command.levels) {
+      for (const game::LevelInfo& level : game::kLevels) {
+        const int k = level.number;
+        Level_Menu[k] = GAME_MENU->addAction(QCoreApplication::translate(game::kTextContext, level.menuCaption),
+                                             this, [this, &command, k] { runCommand(command, k); });
+        Level_Menu[k]->setCheckable(true);
+      }
+      Level_Menu[1]->setChecked(true);
+      continue;
+    }
+    QAction* item = nullptr;
+    if (!command.caption && command.place == Command::Place::GameList) {
+      item = GAME_MENU->addSeparator();
+    } else {
+      const auto run = [this, &command] { runCommand(command, 0); };
+      if (command.place == Command::Place::Key) {
+        item = new QAction(this);
+        connect(item, &QAction::triggered, this, run);
+        addAction(item);
+      } else {
+        item = command.place == Command::Place::Bar ? bar->addAction(tr(command.caption), this, run)
+                                                    : GAME_MENU->addAction(tr(command.caption), this, run);
+      }
+      item->setShortcut(command.key);
+    }
+    if (command.shown == Command::Shown::AnalysisMode) item->setVisible(false);
+    if (!command.hiddenKey.isEmpty()) addHiddenKey(*this, item, command.hiddenKey);
+    if (command.item) this->*command.item = item;
+    commandItems[r] = item;
   }
-  Level_Menu[1]->setChecked(true);
-  A2_MENU = GAME_MENU->addSeparator();
-  mnuGameMode = GAME_MENU->addAction(tr("(&G)ameMode"), this, [this] {
-    GameMode_Start();
-    tellMode();
-  });
-  mnuGameMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  mnuGameMode->setVisible(false);
-  mnuKaisekiMode = GAME_MENU->addAction(tr("(&A)nalyzeMode"), this, [this] {
-    KaisekiMode_Start();
-    kaiseki.Enter();
-    tellMode();
-  });
-  mnuKaisekiMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-  A6_MENU = GAME_MENU->addSeparator();
-  HiScore_MENU = GAME_MENU->addAction(tr("(&H)igh Score"), this, [this] { hiScoreCommand(); });
-  A3_MENU = GAME_MENU->addSeparator();
-  ABOUT_MENU = GAME_MENU->addAction(tr("About"), this, [this] { aboutCommand(); });
-  A4_MENU = GAME_MENU->addSeparator();
-  EXIT_MENU = GAME_MENU->addAction(tr("E(&x)it"), this, [this] { close(); });
-  A5_MENU = GAME_MENU->addSeparator();
-  UNINSTALL_MENU = GAME_MENU->addAction(tr("UnInstall"), this, [this] { unInstallCommand(); });
-
-  // The other three items of the bar act at once when chosen.
-  Undo_MENU = bar->addAction(tr("(&U)ndo"), this, [this] {
-    const SpeechBefore before = speechBefore();
-    theGame.Undo();
-    tellUndone(before);
-  });
-  mnuClear = bar->addAction(tr("(&C)lear"), this, [this] {
-    kaiseki.Clear_Pad();
-    tellPadCleared();
-  });
-  mnuClear->setVisible(false);
-  HELPMENU = bar->addAction(tr("(&H)elp"), this, [this] { helpCommand(); });
-
-  addHiddenKey(*this, EXIT_MENU, QKeySequence(Qt::CTRL | Qt::Key_Q));
-  addHiddenKey(*this, Undo_MENU, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  addHiddenKey(*this, START_MENU, QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 QAction* MAIN_FORM::menuAction(game::MenuItem item) const {
-  switch (item) {
-    case game::MenuItem::Retry: return RETRY_MENU;
-    case game::MenuItem::Undo: return Undo_MENU;
-    case game::MenuItem::Answer: return Answer_Menu;
+  const std::span<const Command> rows = commands();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].ruledBy == item) return commandItems[r];
   }
   return nullptr;
 }
@@ -154,15 +126,25 @@ void MAIN_FORM::Level_Check() {
   for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setChecked(level.number == state.Level);
 }
 
+// The items of the mode shown and the other mode's hidden; in game mode the
+// game itself shows the items it rules.
+void MAIN_FORM::showCommandsOf(std::int16_t mode) {
+  const bool game = mode == kGameMode;
+  const std::span<const Command> rows = commands();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const Command::Shown when = rows[r].shown;
+    if (when == Command::Shown::Always || (game && when == Command::Shown::GameModeAsTheGameSays)) continue;
+    const bool shown = when == (game ? Command::Shown::GameMode : Command::Shown::AnalysisMode);
+    if (rows[r].levels) {
+      for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setVisible(shown);
+    } else {
+      commandItems[r]->setVisible(shown);
+    }
+  }
+}
+
 void MAIN_FORM::GameMode_Start() {
-  START_MENU->setVisible(true);
-  RETRY_MENU->setVisible(true);
-  for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setVisible(true);
-  mnuKaisekiMode->setVisible(true);
-  mnuGameMode->setVisible(false);
-  mnuClear->setVisible(false);
-  A1_MENU->setVisible(true);
-  A2_MENU->setVisible(true);
+  showCommandsOf(kGameMode);
   for (int id : ids.FACEK) board->setControlVisible(id, false);
   board->setCaption(ids.lblCounter, tr("Counter"));
   board->setCaption(ids.lblTimer, tr("Timer"));
@@ -176,16 +158,7 @@ void MAIN_FORM::GameMode_Start() {
 
 void MAIN_FORM::KaisekiMode_Start() {
   board->prepareCaptionsNow();  // what an analysis shows, ready before the first one
-  Undo_MENU->setVisible(false);
-  START_MENU->setVisible(false);
-  RETRY_MENU->setVisible(false);
-  Answer_Menu->setVisible(false);
-  for (const game::LevelInfo& level : game::kLevels) Level_Menu[level.number]->setVisible(false);
-  mnuGameMode->setVisible(true);
-  mnuKaisekiMode->setVisible(false);
-  mnuClear->setVisible(true);
-  A1_MENU->setVisible(false);
-  A2_MENU->setVisible(false);
+  showCommandsOf(kAnalysisMode);
   board->setControlVisible(ids.FACEK[0], true);
   board->setControlVisible(ids.FACEK[1], false);
   board->setCaption(ids.lblCounter, QString());

@@ -2,7 +2,6 @@
 // analysis, the window says in one utterance what the step changed, from what
 // its requests showed; two keys read the board and repeat the status. None of
 // it runs while no screen reader listens.
-#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -23,16 +22,7 @@ int redCount(const game::Board& board) {
 
 }  // namespace
 
-void MAIN_FORM::buildSpeechKeys() {
-  // Keys the menus and the board leave free, next to F2's Start.
-  auto* readBoard = new QAction(this);
-  readBoard->setShortcut(Qt::Key_F3);
-  connect(readBoard, &QAction::triggered, this, [this] { tellBoard(); });
-  addAction(readBoard);
-  auto* repeatStatus = new QAction(this);
-  repeatStatus->setShortcut(Qt::Key_F4);
-  connect(repeatStatus, &QAction::triggered, this, [this] { tellStatus(); });
-  addAction(repeatStatus);
+void MAIN_FORM::armStartHint() {
   // How to begin, said once, the first time the board has the keys while a
   // screen reader listens: after the reader has read where the keys are.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

@@ -11,6 +11,7 @@
 #include "dialogs/reader_note.h"
 #include "ui/announcer.h"
 #include "ui/board_keys.h"
+#include "ui/main_form.h"
 #include "ui/surface.h"
 #include "ui/surface_items.h"
 
@@ -166,7 +167,7 @@ QStringList ItemAccessible::keyBindingsForAction(const QString& action) const {
   if (item >= static_cast<int>(Item::FirstCell))
     return {action == SurfaceItems::kCrossAction ? QStringLiteral("Shift+Space") : QStringLiteral("Space")};
   switch (static_cast<Item>(item)) {
-    case Item::GameFace: return {QStringLiteral("F2")};
+    case Item::GameFace: return {MAIN_FORM::commandKey(&MAIN_FORM::START_MENU).toString()};
     case Item::AnalysisFace: return {QStringLiteral("Return")};
     case Item::Previous: return {QStringLiteral("PgUp")};
     case Item::Next: return {QStringLiteral("PgDown")};
@@ -334,12 +335,8 @@ void setAccessibleEventSink(AccessibleEventSink sink) { eventSink = sink; }
 
 bool screenReaderListens() { return eventSink || QAccessible::isActive(); }
 
-void installSurfaceAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(surfaceFactory);
-    return true;
-  }();
-  (void)installed;
-}
+// Qt keeps a factory once however often it is installed; installed at each
+// use, it also comes back for a new application object, which starts without.
+void installSurfaceAccessibility() { QAccessible::installFactory(surfaceFactory); }
 
 }  // namespace ui

@@ -8,9 +8,9 @@ class QAccessibleEvent;
 
 namespace ui {
 
-// Makes Qt's accessibility build the surface's tree; once per program, by
-// the main window. Qt builds it when the window is shown; it tells of
-// changes only while a screen reader listens.
+// Makes Qt's accessibility build the surface's tree; by each main window.
+// Qt builds it when the window is shown; it tells of changes only while a
+// screen reader listens.
 void installSurfaceAccessibility();
 
 // Where the tree's events go: to Qt, which hands them to the desktop's

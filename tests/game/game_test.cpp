@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "recording_window.h"
 
@@ -80,6 +81,14 @@ TEST_F(GameFlow, StartMakesThePuzzleInTheWrittenOrder) {
   EXPECT_EQ(game.Question_Cell[1], 24);
   EXPECT_EQ(game.Question_Cell[2], 12);
   EXPECT_TRUE(window.fractions.empty()) << "every scripted draw was used";
+}
+
+// A script shorter than the puzzle ends the test at its first draw too many,
+// where a draw of the same cell again and again would hang it.
+TEST_F(GameFlow, DiceThatRunOutStopTheTestRatherThanHangIt) {
+  game.Game_Init();
+  window.scriptCells({0, 1});
+  EXPECT_THROW(game.Start(), std::logic_error);
 }
 
 TEST_F(GameFlow, EveryLevelDrawsThreePressesPerLevelAllDistinct) {

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,9 @@ class RecordingWindow : public WindowRequests {
   void HiScore_Open() override { log.push_back("HiScore_Open"); ++hiScoreOpened; }
   void Random_Seed() override { log.push_back("Random_Seed"); }
   double Random_Next() override {
-    if (fractions.empty()) return 0.0;
+    // Past its script a draw would pick the same cell again and again, and a
+    // puzzle of distinct cells would never be made: the test stops here.
+    if (fractions.empty()) throw std::logic_error("the scripted dice ran out: script every draw the test makes");
     const double r = fractions.front();
     fractions.pop_front();
     return r;

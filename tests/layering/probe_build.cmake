@@ -3,6 +3,8 @@
 # usage: cmake -DBUILD_DIR=<build tree> -DPROBE=<target> [-DUNREACHABLE=<header>] -P probe_build.cmake
 cmake_minimum_required(VERSION 3.25)
 
+# The compiler's message is looked for in English, whatever the developer's locale.
+set(ENV{LC_ALL} C)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${PROBE}
                 RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE text)
 if(NOT UNREACHABLE)

@@ -6,6 +6,10 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The tests look for the written texts: in the C locale, whatever the
+  // developer's own. Set here rather than in each test's environment, where
+  // a list of several variables does not survive the test discovery.
+  qputenv("LC_ALL", "C");
   // TAVI_TEST_DPI=N gives the screen N logical dpi: with Qt's high-dpi
   // scaling off, QT_FONT_DPI sets the logical dpi instead of a scale factor.
   if (const QByteArray dpi = qgetenv("TAVI_TEST_DPI"); !dpi.isEmpty()) {

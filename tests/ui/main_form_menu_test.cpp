@@ -210,6 +210,48 @@ TEST_F(MenuTest, DesktopKeysActAsTheirCommandsOnlyWhereTheyAreOffered) {
   }
 }
 
+// Every key of every command, after load, in a game and while analysing:
+// it runs its command exactly while the command's item is shown and enabled,
+// whether the key is shown on the item or not.
+TEST_F(MenuTest, EveryCommandKeyActsExactlyWhileItsItemIsOffered) {
+  const auto move = [this] {
+    form->game().Start();
+    click(Qt::LeftButton, centre("IMG_B_ON", 12));
+  };
+  const struct {
+    const char* name;
+    std::function<void()> reach;
+  } states[] = {
+      {"after load", [] {}},
+      {"after a move", move},
+      {"analysing after a move", [&] { move(); form->mnuKaisekiMode->trigger(); }},
+  };
+  // A key of the window alone has an item that no menu shows.
+  const auto windowItem = [this](const QKeySequence& sequence) -> QAction* {
+    for (QAction* action : form->actions()) {
+      if (action->shortcut() == sequence) return action;
+    }
+    return nullptr;
+  };
+  for (const auto& state : states) {
+    for (const MAIN_FORM::Command& command : MAIN_FORM::commands()) {
+      for (const QKeySequence& sequence : {command.key, command.hiddenKey}) {
+        if (sequence.isEmpty()) continue;
+        SCOPED_TRACE(std::string(state.name) + ", " + sequence.toString().toStdString());
+        start();
+        activate();
+        state.reach();
+        QAction* item = command.item ? (*form).*command.item : windowItem(sequence);
+        ASSERT_NE(item, nullptr);
+        const bool offered = item->isVisible() && item->isEnabled();
+        QSignalSpy runs(item, &QAction::triggered);
+        key(sequence);
+        EXPECT_EQ(runs.count(), offered ? 1 : 0);
+      }
+    }
+  }
+}
+
 TEST_F(MenuTest, MessageBoxHasOnlyOkNoIconAndTheProgramTitle) {
   start();
   bool seen = false;
