@@ -1,16 +1,22 @@
 // Input latency on the real main window, offscreen: the time from a press on
-// a control to the end of the repainted frame, against a bare widget that
-// repaints one 32 x 32 picture per press, measured in the same run.
+// a control to the end of the repainted frame, measured in the same run
+// against two floors: a bare widget that repaints one 32 x 32 picture per
+// press, and the true floor of each press, a widget that repaints exactly
+// the rectangles that press repainted, each pixel copied once from the
+// game's own pictures.
 //
-//   tavi-bench-latency [--presses N] [--processes N] [--only game|painting|face]
+//   tavi-bench-latency [--presses N] [--processes N] [--only game|first|painting|face]
 //
 // --only runs one kind of press and no child processes, for a profiler.
 // Each sample is the press, the release and the event processing that
 // repaints the window; a sample in which no paint reached the widget is an
-// error, so every figure includes a real repaint. The first analysis in a
-// fresh process is timed in child processes of this program. The last line,
-// "game-press R1 analysis-face R2", gives the two ratios of the medians to
-// the floor's for a script to read.
+// error, so every figure includes a real repaint. The first press of a game
+// is sampled apart from the presses that follow it: it enables Undo on the
+// menu bar. The first analysis in a fresh process is timed in child
+// processes of this program. The last line, "game-press R1 analysis-face R2
+// true-floor game-press T1 first-press T2 analysis-face T3", is for a script
+// to read: R1 and R2 are the medians against the one-picture floor's, T1 and
+// T3 against their true floors', T2 the first press against a game press.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -23,9 +29,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/pictures.h"
@@ -37,15 +45,20 @@ namespace {
 
 using Clock = QElapsedTimer;
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and keeps what they repainted.
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget& widget) : QObject(&widget) { widget.installEventFilter(this); }
   int paints = 0;
+  QRegion painted;  // since the last call of takePainted
+  QRegion takePainted() { return std::exchange(painted, QRegion()); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      painted += static_cast<QPaintEvent*>(event)->region();
+    }
     return QObject::eventFilter(watched, event);
   }
 };
@@ -76,6 +89,94 @@ class BareTarget : public QWidget {
 
   QImage blue, red;
   bool showRed = false;
+};
+
+// One copy of a true floor's repaint: a rectangle of one picture.
+struct Blit {
+  QPoint to;
+  const QImage* from = nullptr;
+  QRect part;
+};
+
+// What a press repainted, and the copies that repaint it at least cost.
+struct Repaint {
+  QRegion region;
+  std::vector<Blit> blits;
+};
+
+// The true floor of a press: a widget of the window's size that repaints the
+// same region in one update, copying every pixel of it once, from the
+// picture the window shows there in the painter's fastest form. Where the
+// window shows no opaque picture (a caption, a number on a cell, a picture
+// with see-through pixels), it copies what the window showed after the press,
+// as if every such look were a picture drawn beforehand.
+class TrueFloor : public QWidget {
+ public:
+  explicit TrueFloor(QSize size) {
+    setFixedSize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel it repaints is copied
+  }
+
+  // The copies that repaint region as surface shows it now.
+  Repaint plan(ui::Surface& surface, const QRegion& region) {
+    // After the timed press, so the grab's paint is not timed.
+    frame = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<int> topDown(static_cast<std::size_t>(surface.controlCount()));
+    for (int id = 0; id < surface.controlCount(); ++id) topDown[static_cast<std::size_t>(id)] = id;
+    // Equal ranks: the later control lies over the earlier one.
+    std::stable_sort(topDown.begin(), topDown.end(), [&surface](int a, int b) {
+      return std::tuple(surface.control(a).rank, a) > std::tuple(surface.control(b).rank, b);
+    });
+    Repaint repaint{region, {}};
+    for (const QRect& r : region) {
+      QRegion left(r);
+      for (int id : topDown) {
+        const ui::Control& c = surface.control(id);
+        const QRect place = surface.pixelRect(id);
+        if (!c.visible || !place.intersects(r)) continue;
+        const QImage* picture = c.picture ? &fastest(*c.picture, place.size()) : nullptr;
+        const bool own = picture && picture->format() == QImage::Format_RGB32;
+        for (const QRect& part : left & place) {
+          if (own) {
+            repaint.blits.push_back({part.topLeft(), picture, part.translated(-place.topLeft())});
+          } else {
+            repaint.blits.push_back({part.topLeft(), &frame, part});
+          }
+        }
+        left -= place;
+        if (left.isEmpty()) break;
+      }
+      for (const QRect& part : left) repaint.blits.push_back({part.topLeft(), &frame, part});
+    }
+    return repaint;
+  }
+  void replay(Repaint repaint) { now = std::move(repaint); }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { update(now.region); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    for (const Blit& b : now.blits) painter.drawImage(b.to, *b.from, b.part);
+  }
+
+ private:
+  const QImage& fastest(const QImage& picture, QSize size) {
+    QImage& image = pictures[{&picture, size.width(), size.height()}];
+    if (image.isNull()) {
+      image = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      bool opaque = true;
+      for (int y = 0; y < image.height() && opaque; ++y) {
+        for (int x = 0; x < image.width() && opaque; ++x) opaque = qAlpha(image.pixel(x, y)) == 255;
+      }
+      if (opaque) image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    return image;
+  }
+
+  std::map<std::tuple<const QImage*, int, int>, QImage> pictures;
+  QImage frame;
+  Repaint now;
 };
 
 struct Figures {
@@ -140,36 +241,76 @@ struct Window {
   PaintCounter* counter = nullptr;
 };
 
-// The floor, sampled between the window's samples so that both see the
-// same load on the machine.
+// The floors, sampled between the window's samples so that all see the
+// same load on the machine: the bare widget before each, and the true
+// floor of the press just made after it, into the samples given.
 struct Floor {
-  explicit Floor(QSize size) : target(size), counter(target) {
-    target.show();
-    while (counter.paints == 0) QCoreApplication::processEvents();
+  explicit Floor(QSize size) : target(size), counter(target), truly(size), trulyCounter(truly) {
+    for (QWidget* widget : {static_cast<QWidget*>(&target), static_cast<QWidget*>(&truly)}) widget->show();
+    while (counter.paints == 0 || trulyCounter.paints == 0) QCoreApplication::processEvents();
   }
   void sample() { samples.push_back(timedClick(target, counter, {16, 16}, Qt::LeftButton)); }
+  // After a timed press on the window, whose paints w counted.
+  void sampleTruly(ui::Surface& surface, PaintCounter& painted, std::vector<double>& into) {
+    const QRegion region = painted.takePainted();
+    if (region.isEmpty()) return;
+    truly.replay(truly.plan(surface, region));
+    trulyCounter.takePainted();
+    into.push_back(timedClick(truly, trulyCounter, {0, 0}, Qt::LeftButton));
+    if (trulyCounter.takePainted() != region) fail("a true floor that repainted another region");
+  }
 
   BareTarget target;
   PaintCounter counter;
+  TrueFloor truly;
+  PaintCounter trulyCounter;
   std::vector<double> samples;
+  std::vector<double> gameFloor, faceFloor;
 };
 
-// Game presses at the practice level, where a clear never asks for a name;
-// a new game (not timed) whenever the last one ended or nears 99 moves.
+// A game press on cell, timed, and checked to have flipped it.
+double gamePress(Window& w, int cell) {
+  const game::Game& g = w.form->game();
+  const std::int16_t colour = g.board[cell];
+  const double micros = timedClick(w.surface(), *w.counter, w.centre("IMG_B_ON", cell), Qt::LeftButton);
+  if (g.board[cell] == colour) fail("a game press that flipped nothing");
+  return micros;
+}
+
+// A new game at the practice level, where a clear never asks for a name.
+void newGame(Window& w) {
+  w.form->game().Start();
+  QCoreApplication::processEvents();
+}
+
+// Game presses after the first of their game; a new game and its first
+// press (neither timed) whenever the last one ended or nears 99 moves.
 std::vector<double> gameSamples(Window& w, Floor& floor, int presses) {
   w.form->game().Level_Change(1);
   std::vector<double> samples;
   for (int n = 0; n < presses; ++n) {
     game::Game& g = w.form->game();
     if (n == 0 || g.Undo_Count >= 90 || game::Board_Cleared(g.board) || !w.form->clock().isActive()) {
-      g.Start();
+      newGame(w);
+      w.click("IMG_B_ON", 12, Qt::LeftButton);
       QCoreApplication::processEvents();
     }
-    const int cell = n * 7 % game::kCells;
-    const std::int16_t colour = g.board[cell];
     floor.sample();
-    samples.push_back(timedClick(w.surface(), *w.counter, w.centre("IMG_B_ON", cell), Qt::LeftButton));
-    if (g.board[cell] == colour) fail("a game press that flipped nothing");
+    w.counter->takePainted();
+    samples.push_back(gamePress(w, n * 7 % game::kCells));
+    floor.sampleTruly(w.surface(), *w.counter, floor.gameFloor);
+  }
+  return samples;
+}
+
+// The first press of each of a run of new games.
+std::vector<double> firstPressSamples(Window& w, Floor& floor, int presses) {
+  w.form->game().Level_Change(1);
+  std::vector<double> samples;
+  for (int n = 0; n < presses; ++n) {
+    newGame(w);
+    floor.sample();
+    samples.push_back(gamePress(w, n * 7 % game::kCells));
   }
   return samples;
 }
@@ -206,8 +347,10 @@ std::vector<double> analysisSamples(Window& w, Floor& floor, int presses) {
   for (int n = 0; n < presses; ++n) {
     paintPattern(w, random);
     floor.sample();
+    w.counter->takePainted();
     samples.push_back(timedClick(w.surface(), *w.counter, w.centre("IMGFACEK", 0), Qt::LeftButton));
     if (w.form->surface().control("lblTimer", 0).caption.isEmpty()) fail("an analysis that showed nothing");
+    floor.sampleTruly(w.surface(), *w.counter, floor.faceFloor);
   }
   return samples;
 }
@@ -261,37 +404,53 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--first-analysis") return firstAnalysis();
   const int presses = argument(argc, argv, "--presses", 5000);
   const int processes = argument(argc, argv, "--processes", 21);
+  // A first press takes a new game, which costs more than the press.
+  const int firstPresses = std::max(1, presses / 5);
 
-  std::vector<double> game, painting, analysis;
-  Figures floor;
+  std::vector<double> game, first, painting, analysis;
+  Figures floor, gameFloor, faceFloor;
   {
     Window w;
     Floor bare(w.surface().size());
     const std::string only = option(argc, argv, "--only");
     if (!only.empty()) {
       if (only == "game") gameSamples(w, bare, presses);
+      if (only == "first") firstPressSamples(w, bare, firstPresses);
       if (only == "painting") paintingSamples(w, bare, presses);
       if (only == "face") analysisSamples(w, bare, presses);
       return 0;
     }
     game = gameSamples(w, bare, presses);
+    first = firstPressSamples(w, bare, firstPresses);
     painting = paintingSamples(w, bare, presses);
     analysis = analysisSamples(w, bare, presses);
     floor = figures(bare.samples);
+    gameFloor = figures(bare.gameFloor);
+    faceFloor = figures(bare.faceFloor);
   }
-  const Figures first = firstAnalysisFigures(QCoreApplication::applicationFilePath(), processes);
+  const Figures firstAnalysis = firstAnalysisFigures(QCoreApplication::applicationFilePath(), processes);
 
-  std::printf("%d presses each, microseconds from press to repainted frame\n", presses);
+  std::printf("%d presses each (%d first presses), microseconds from press to repainted frame\n", presses,
+              firstPresses);
   std::printf("%-34s %10s %10s %8s\n", "", "median", "p99", "ratio");
   const Figures gamePress = figures(game);
+  const Figures firstPress = figures(first);
   const Figures facePress = figures(analysis);
   row("bare widget, one picture (floor)", floor, floor.median);
   row("game press", gamePress, floor.median);
+  row("first press of a game", firstPress, floor.median);
   row("analysis mode, painting press", figures(painting), floor.median);
   row("analysis face press", facePress, floor.median);
-  std::printf("%-34s %10.1f %10.1f   (%d processes)\n", "first analysis in a process", first.median, first.p99,
-              processes);
-  std::printf("game-press %.2f analysis-face %.2f\n", gamePress.median / floor.median,
-              facePress.median / floor.median);
+  std::printf("against the true floor of each press\n");
+  row("game press, true floor", gameFloor, gameFloor.median);
+  row("game press", gamePress, gameFloor.median);
+  row("first press, against a game press", firstPress, gamePress.median);
+  row("analysis face, true floor", faceFloor, faceFloor.median);
+  row("analysis face press", facePress, faceFloor.median);
+  std::printf("%-34s %10.1f %10.1f   (%d processes)\n", "first analysis in a process", firstAnalysis.median,
+              firstAnalysis.p99, processes);
+  std::printf("game-press %.2f analysis-face %.2f true-floor game-press %.2f first-press %.2f analysis-face %.2f\n",
+              gamePress.median / floor.median, facePress.median / floor.median, gamePress.median / gameFloor.median,
+              firstPress.median / gamePress.median, facePress.median / faceFloor.median);
   return 0;
 }

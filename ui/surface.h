@@ -59,6 +59,7 @@ class Surface : public QWidget {
   int find(const QString& name, int index) const;  // kNone when there is no such control
   const Control& control(int id) const { return controls[id]; }
   const Control& control(const QString& name, int index) const;
+  int controlCount() const { return static_cast<int>(controls.size()); }
 
   void setControlVisible(int id, bool visible);
   void setControlEnabled(int id, bool enabled);
