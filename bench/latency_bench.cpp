@@ -2,8 +2,8 @@
 // a control to the end of the repainted frame, measured in the same run
 // against two floors: a bare widget that repaints one 32 x 32 picture per
 // press, and the true floor of each press, a widget that repaints exactly
-// the rectangles that press repainted, each pixel copied once from the
-// game's own pictures.
+// the rectangles that press repainted, each with one copy of the game's own
+// pictures as the window showed them.
 //
 //   tavi-bench-latency [--presses N] [--processes N] [--only game|first|painting|face]
 //
@@ -23,17 +23,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "art/pictures.h"
@@ -91,25 +90,17 @@ class BareTarget : public QWidget {
   bool showRed = false;
 };
 
-// One copy of a true floor's repaint: a rectangle of one picture.
-struct Blit {
-  QPoint to;
-  const QImage* from = nullptr;
-  QRect part;
-};
-
-// What a press repainted, and the copies that repaint it at least cost.
+// What a press repainted, and the pictures that repaint it at least cost:
+// one for each rectangle of the region.
 struct Repaint {
   QRegion region;
-  std::vector<Blit> blits;
+  std::vector<std::pair<QPoint, QImage>> blits;
 };
 
 // The true floor of a press: a widget of the window's size that repaints the
-// same region in one update, copying every pixel of it once, from the
-// picture the window shows there in the painter's fastest form. Where the
-// window shows no opaque picture (a caption, a number on a cell, a picture
-// with see-through pixels), it copies what the window showed after the press,
-// as if every such look were a picture drawn beforehand.
+// same region in one update, copying each of its rectangles in one piece,
+// from a picture of what the window shows there (its own pictures, drawn
+// once beforehand) kept in the painter's fastest form.
 class TrueFloor : public QWidget {
  public:
   explicit TrueFloor(QSize size) {
@@ -118,36 +109,16 @@ class TrueFloor : public QWidget {
   }
 
   // The copies that repaint region as surface shows it now.
-  Repaint plan(ui::Surface& surface, const QRegion& region) {
-    // After the timed press, so the grab's paint is not timed.
-    frame = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    std::vector<int> topDown(static_cast<std::size_t>(surface.controlCount()));
-    for (int id = 0; id < surface.controlCount(); ++id) topDown[static_cast<std::size_t>(id)] = id;
-    // Equal ranks: the later control lies over the earlier one.
-    std::stable_sort(topDown.begin(), topDown.end(), [&surface](int a, int b) {
-      return std::tuple(surface.control(a).rank, a) > std::tuple(surface.control(b).rank, b);
-    });
+  static Repaint plan(ui::Surface& surface, const QRegion& region) {
+    // What the screen shows, read without painting anything again.
+    const QRect inWindow(surface.mapTo(surface.window(), QPoint()), surface.size());
+    const QImage frame = surface.screen()
+                             ->grabWindow(surface.window()->winId())
+                             .toImage()
+                             .copy(inWindow)
+                             .convertToFormat(QImage::Format_RGB32);
     Repaint repaint{region, {}};
-    for (const QRect& r : region) {
-      QRegion left(r);
-      for (int id : topDown) {
-        const ui::Control& c = surface.control(id);
-        const QRect place = surface.pixelRect(id);
-        if (!c.visible || !place.intersects(r)) continue;
-        const QImage* picture = c.picture ? &fastest(*c.picture, place.size()) : nullptr;
-        const bool own = picture && picture->format() == QImage::Format_RGB32;
-        for (const QRect& part : left & place) {
-          if (own) {
-            repaint.blits.push_back({part.topLeft(), picture, part.translated(-place.topLeft())});
-          } else {
-            repaint.blits.push_back({part.topLeft(), &frame, part});
-          }
-        }
-        left -= place;
-        if (left.isEmpty()) break;
-      }
-      for (const QRect& part : left) repaint.blits.push_back({part.topLeft(), &frame, part});
-    }
+    for (const QRect& r : region) repaint.blits.emplace_back(r.topLeft(), frame.copy(r));
     return repaint;
   }
   void replay(Repaint repaint) { now = std::move(repaint); }
@@ -156,26 +127,10 @@ class TrueFloor : public QWidget {
   void mousePressEvent(QMouseEvent*) override { update(now.region); }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    for (const Blit& b : now.blits) painter.drawImage(b.to, *b.from, b.part);
+    for (const auto& [at, picture] : now.blits) painter.drawImage(at, picture);
   }
 
  private:
-  const QImage& fastest(const QImage& picture, QSize size) {
-    QImage& image = pictures[{&picture, size.width(), size.height()}];
-    if (image.isNull()) {
-      image = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      bool opaque = true;
-      for (int y = 0; y < image.height() && opaque; ++y) {
-        for (int x = 0; x < image.width() && opaque; ++x) opaque = qAlpha(image.pixel(x, y)) == 255;
-      }
-      if (opaque) image = image.convertToFormat(QImage::Format_RGB32);
-    }
-    return image;
-  }
-
-  std::map<std::tuple<const QImage*, int, int>, QImage> pictures;
-  QImage frame;
   Repaint now;
 };
 
@@ -254,7 +209,7 @@ struct Floor {
   void sampleTruly(ui::Surface& surface, PaintCounter& painted, std::vector<double>& into) {
     const QRegion region = painted.takePainted();
     if (region.isEmpty()) return;
-    truly.replay(truly.plan(surface, region));
+    truly.replay(TrueFloor::plan(surface, region));
     trulyCounter.takePainted();
     into.push_back(timedClick(truly, trulyCounter, {0, 0}, Qt::LeftButton));
     if (trulyCounter.takePainted() != region) fail("a true floor that repainted another region");
@@ -268,8 +223,10 @@ struct Floor {
   std::vector<double> gameFloor, faceFloor;
 };
 
-// A game press on cell, timed, and checked to have flipped it.
-double gamePress(Window& w, int cell) {
+// A game press on cell, timed, and checked to have flipped it. Each kind of
+// timed press is a function of its own, which a profiler can single out
+// (valgrind --tool=callgrind --toggle-collect='*gamePress*').
+[[gnu::noinline]] double gamePress(Window& w, int cell) {
   const game::Game& g = w.form->game();
   const std::int16_t colour = g.board[cell];
   const double micros = timedClick(w.surface(), *w.counter, w.centre("IMG_B_ON", cell), Qt::LeftButton);
@@ -340,6 +297,13 @@ void paintPattern(Window& w, std::mt19937& random) {
   QCoreApplication::processEvents();
 }
 
+// A press on the analysis face, timed, and checked to have shown a result.
+[[gnu::noinline]] double facePress(Window& w) {
+  const double micros = timedClick(w.surface(), *w.counter, w.centre("IMGFACEK", 0), Qt::LeftButton);
+  if (w.form->surface().control("lblTimer", 0).caption.isEmpty()) fail("an analysis that showed nothing");
+  return micros;
+}
+
 std::vector<double> analysisSamples(Window& w, Floor& floor, int presses) {
   w.form->mnuKaisekiMode->trigger();
   std::mt19937 random(15);
@@ -348,8 +312,7 @@ std::vector<double> analysisSamples(Window& w, Floor& floor, int presses) {
     paintPattern(w, random);
     floor.sample();
     w.counter->takePainted();
-    samples.push_back(timedClick(w.surface(), *w.counter, w.centre("IMGFACEK", 0), Qt::LeftButton));
-    if (w.form->surface().control("lblTimer", 0).caption.isEmpty()) fail("an analysis that showed nothing");
+    samples.push_back(facePress(w));
     floor.sampleTruly(w.surface(), *w.counter, floor.faceFloor);
   }
   return samples;
