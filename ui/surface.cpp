@@ -310,25 +310,21 @@ void Surface::paintEvent(QPaintEvent* event) {
   colours = &palette();  // asking the widget resolves its palette each time
   const bool several = region.rectCount() > 1;
   for (const QRect& r : region) {
-    if (paintedAsOneLook(painter, r)) continue;
     if (several) painter.setClipRect(r);
-    paintPart(painter, r);
+    if (!paintedAsOneLook(painter, r)) paintPart(painter, r);
   }
 }
 
 bool Surface::paintedAsOneLook(QPainter& painter, QRect r) {
-  // A number shown or taken off repaints just its label's place; the
-  // label's kept look is then all that place shows, copied without a clip.
+  // A number shown or given another repaints just its label's place; the
+  // label's kept look is then all that place shows.
   for (std::size_t k = inPaint.size(); k-- > 0;) {
     const int id = inPaint[k];
     if (!overlap(places[id].pixels, r)) continue;
     if (controls[id].kind != ControlKind::Label || places[id].pixels != r || !wholePixels) return false;
     const QImage* look = labelLook(k);
-    if (!look) return false;
-    // The clip of the rectangle painted before this one.
-    if (painter.hasClipping()) painter.setClipping(false);
-    painter.drawImage(r.topLeft(), *look);
-    return true;
+    if (look) painter.drawImage(r.topLeft(), *look);
+    return look != nullptr;
   }
   return false;
 }
