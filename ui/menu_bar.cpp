@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 
@@ -15,7 +17,10 @@ MenuBar::Layout MenuBar::layoutOf(const QAction& item) {
           item.menu(),        item.isCheckable(),     item.isChecked(),   item.shortcut()};
 }
 
-bool MenuBar::atRest() const { return activeAction() == nullptr; }
+bool MenuBar::atRest() const {
+  // A bar with a frame draws it over its items' edges as well.
+  return activeAction() == nullptr && style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, this) == 0;
+}
 
 void MenuBar::actionEvent(QActionEvent* event) {
   QAction* item = event->action();
@@ -104,16 +109,27 @@ void MenuBar::keepLook(QAction& item) {
   });
   look.pixels = QImage(look.place.size() * look.ratio, QImage::Format_ARGB32_Premultiplied);
   look.pixels.setDevicePixelRatio(look.ratio);
-  look.pixels.fill(Qt::transparent);
-  // Drawn by the bar itself, so the pixels are its own, background included.
-  drawingItself = true;
-  render(&look.pixels, QPoint(), QRegion(look.place));
-  drawingItself = false;
+  // What the bar's own paint draws there: the window's background beneath
+  // it, then the item by the style, under the item's clip. (Rendering the
+  // bar itself would lay out its menus too, long before one is opened.)
+  QPainter painter(&look.pixels);
+  // A painter on the bar starts with its font and colours.
+  painter.setFont(font());
+  painter.setPen(palette().color(foregroundRole()));
+  painter.setBrush(palette().brush(backgroundRole()));
+  painter.fillRect(QRect(QPoint(0, 0), look.place.size()), palette().brush(QPalette::Window));
+  painter.translate(-look.place.topLeft());
+  painter.setClipRect(look.place);
+  QStyleOptionMenuItem option;
+  initStyleOption(&option, &item);
+  option.rect = look.place;
+  style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
+  painter.end();
   kept.push_back(std::move(look));
 }
 
 void MenuBar::paintEvent(QPaintEvent* event) {
-  if (!drawingItself && atRest() && event->region().rectCount() == 1) {
+  if (atRest() && event->region().rectCount() == 1) {
     for (QAction* item : actions()) {
       if (actionGeometry(item) != event->rect()) continue;
       if (const Look* look = keptLook(*item)) {

@@ -68,7 +68,6 @@ class MenuBar : public QMenuBar {
 
   std::map<const QAction*, Layout> layouts;
   std::map<const QAction*, std::vector<Look>> looks;  // at most one per state an item was drawn in
-  bool drawingItself = false;
 };
 
 }  // namespace ui
