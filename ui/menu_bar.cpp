@@ -18,8 +18,10 @@ MenuBar::Layout MenuBar::layoutOf(const QAction& item) {
 }
 
 bool MenuBar::atRest() const {
-  // A bar with a frame draws it over its items' edges as well.
-  return activeAction() == nullptr && style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, this) == 0;
+  // A bar with a frame draws it over its items' edges as well, and a
+  // patterned background beneath an item is not one colour to fill.
+  return activeAction() == nullptr && style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, this) == 0 &&
+         palette().brush(QPalette::Window).style() == Qt::SolidPattern;
 }
 
 void MenuBar::actionEvent(QActionEvent* event) {

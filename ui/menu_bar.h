@@ -42,7 +42,7 @@ class MenuBar : public QMenuBar {
     QKeySequence shortcut;
     bool operator==(const Layout&) const = default;
   };
-  // An item as the bar drew it, with what its pixels depend on.
+  // An item's look as the bar draws it, with what its pixels depend on.
   struct Look {
     QRect place;
     QString text;
@@ -56,8 +56,9 @@ class MenuBar : public QMenuBar {
   };
 
   static Layout layoutOf(const QAction& item);
-  // Whether the bar draws its items as it does at rest: nothing highlighted,
-  // no menu open, no key navigation.
+  // Whether the bar draws its items as it does at rest (nothing
+  // highlighted, no menu open, no key navigation), in a way its kept looks
+  // can repeat.
   bool atRest() const;
   Look lookNow(QAction& item) const;
   const Look* keptLook(QAction& item) const;
