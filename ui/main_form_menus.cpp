@@ -1,6 +1,5 @@
 // The menu bar, its commands, and the two modes that decide which of its
 // items are shown.
-#include <QActionEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 
@@ -11,6 +10,7 @@
 #include "game/levels.h"
 #include "game/texts.h"
 #include "ui/main_form.h"
+#include "ui/menu_bar.h"
 
 namespace ui {
 
@@ -30,36 +30,6 @@ void addHiddenKey(QWidget& window, QAction* command, QKeySequence key) {
   });
   window.addAction(hidden);
 }
-
-// A menu bar that repaints only the item whose command was enabled or
-// disabled. The bar itself repaints every item whenever one changes, and
-// the first press of every game enables Undo; an item that changed only its
-// look leaves every item's place as it was, so that item alone is redrawn.
-class MenuBar : public QMenuBar {
- protected:
-  void actionEvent(QActionEvent* event) override {
-    if (event->type() != QEvent::ActionChanged || !isVisible() || isNativeMenuBar()) {
-      QMenuBar::actionEvent(event);
-      return;
-    }
-    const QList<QAction*> items = actions();
-    std::vector<QRect> places;
-    places.reserve(static_cast<std::size_t>(items.size()));
-    for (QAction* item : items) places.push_back(actionGeometry(item));
-    // The bar lays its items out again as it always does; only its own
-    // repaint of all of them is held back.
-    setAttribute(Qt::WA_UpdatesDisabled, true);
-    QMenuBar::actionEvent(event);
-    setAttribute(Qt::WA_UpdatesDisabled, false);
-    for (std::size_t k = 0; k < places.size(); ++k) {
-      if (actionGeometry(items[static_cast<qsizetype>(k)]) != places[k]) {
-        update();
-        return;
-      }
-    }
-    update(actionGeometry(event->action()));
-  }
-};
 
 }  // namespace
 

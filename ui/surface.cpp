@@ -112,6 +112,7 @@ void Surface::placeAll() {
   if (now == dpi && nowRatio == ratio) return;
   dpi = now;
   ratio = nowRatio;
+  labelLooks.clear();
   captionTexts.clear();
   fittedSizes.clear();
   for (int id = 0; id < static_cast<int>(controls.size()); ++id) place(id);
@@ -290,10 +291,12 @@ void Surface::paintEvent(QPaintEvent* event) {
   askedRepaints.clear();
   const QRegion& region = event->region();
   inPaint.clear();
+  // Most controls lie wholly outside the region's bounds, which is one test.
+  const QRect bounds = region.boundingRect();
   for (int id : drawingOrder) {
     const Control& c = controls[id];
     Place& p = places[id];
-    if (!c.visible || !overlap(region, p.pixels)) continue;
+    if (!c.visible || !overlap(bounds, p.pixels) || !overlap(region, p.pixels)) continue;
     if (c.picture && !p.shown) {
       p.shown = &scaled(*c.picture, p.pixels.size());
       p.opaque = p.shown->format() == QImage::Format_RGB32;
@@ -305,16 +308,32 @@ void Surface::paintEvent(QPaintEvent* event) {
   // picture span by span; clipped to one of its rectangles at a time, the
   // painter copies the pictures row by row instead. The rectangles do not
   // overlap, so each pixel is still drawn once, in the drawing order.
+  wholePixels = ratio == std::round(ratio);
+  colours = &palette();  // asking the widget resolves its palette each time
   const bool several = region.rectCount() > 1;
   for (const QRect& r : region) {
     if (several) painter.setClipRect(r);
-    paintPart(painter, r);
+    if (!paintedAsOneLook(painter, r)) paintPart(painter, r);
   }
+}
+
+bool Surface::paintedAsOneLook(QPainter& painter, QRect r) {
+  // A number shown or given another repaints just its label's place; the
+  // label's kept look is then all that place shows.
+  for (std::size_t k = inPaint.size(); k-- > 0;) {
+    const int id = inPaint[k];
+    if (!overlap(places[id].pixels, r)) continue;
+    if (controls[id].kind != ControlKind::Label || places[id].pixels != r || !wholePixels) return false;
+    const QImage* look = labelLook(k);
+    if (look) painter.drawImage(r.topLeft(), *look);
+    return look != nullptr;
+  }
+  return false;
 }
 
 void Surface::paintPart(QPainter& painter, QRect r) {
   // The background only where no opaque picture will cover it.
-  if (!coveredByOpaque(r)) painter.fillRect(r, palette().window());
+  if (!coveredByOpaque(r)) painter.fillRect(r, colours->window());
   for (std::size_t k = 0; k < inPaint.size(); ++k) {
     const int id = inPaint[k];
     const Control& c = controls[id];
@@ -325,23 +344,75 @@ void Surface::paintPart(QPainter& painter, QRect r) {
       if (p.shown) painter.drawImage(place.topLeft(), *p.shown);
       continue;
     }
-    painter.setFont(c.font);
+    if (wholePixels && within(place, r)) {
+      if (const QImage* look = labelLook(k)) {
+        painter.drawImage(place.topLeft(), *look);
+        continue;
+      }
+    }
     painter.save();
     // Within r: what lies outside it is another rectangle's, drawn in its turn.
     painter.setClipRect(place & r);
-    if (c.colourGroup == QPalette::Disabled) {
-      // The engraved disabled look: a light copy one pixel down and right
-      // under nearly black text. A style's pale disabled grey alone vanishes on
-      // the cyan key tops, and mid grey on the red ones.
-      painter.setPen(palette().color(QPalette::Light));
-      p.text->draw(painter, place.translated(1, 1));
-      painter.setPen(QColor(32, 32, 32));
-    } else {
-      painter.setPen(palette().color(c.colourGroup, QPalette::WindowText));
-    }
-    p.text->draw(painter, place);
+    drawCaption(painter, c, p, place);
     painter.restore();
   }
+}
+
+void Surface::drawCaption(QPainter& painter, const Control& label, const Place& p, QRect place) const {
+  painter.setFont(label.font);
+  if (label.colourGroup == QPalette::Disabled) {
+    // The engraved disabled look: a light copy one pixel down and right
+    // under nearly black text. A style's pale disabled grey alone vanishes on
+    // the cyan key tops, and mid grey on the red ones.
+    painter.setPen(colours->color(QPalette::Light));
+    p.text->draw(painter, place.translated(1, 1));
+    painter.setPen(QColor(32, 32, 32));
+  } else {
+    painter.setPen(colours->color(label.colourGroup, QPalette::WindowText));
+  }
+  p.text->draw(painter, place);
+}
+
+const QImage* Surface::labelLook(std::size_t k) {
+  const int id = inPaint[k];
+  const Control& label = controls[id];
+  const Place& p = places[id];
+  const QRect place = p.pixels;
+  if (!p.text) return nullptr;
+  // What the label is drawn over: the picture drawn last before it where
+  // it lies, when that picture is opaque and holds all of it, or the bare
+  // background when nothing lies there.
+  const Place* beneath = nullptr;
+  for (std::size_t j = k; j-- > 0;) {
+    const Place& under = places[inPaint[j]];
+    if (!overlap(under.pixels, place)) continue;
+    if (!under.opaque || !within(place, under.pixels)) return nullptr;
+    beneath = &under;
+    break;
+  }
+  const QBrush& background = colours->window();
+  if (!beneath && background.style() != Qt::SolidPattern) return nullptr;
+  const bool engraved = label.colourGroup == QPalette::Disabled;
+  LookKey key{p.text,
+              beneath ? beneath->shown : nullptr,
+              beneath ? place.topLeft() - beneath->pixels.topLeft() : QPoint(),
+              beneath ? QRgb(0) : background.color().rgba(),
+              engraved ? colours->color(QPalette::Light).rgba() : QRgb(0),
+              colours->color(label.colourGroup, QPalette::WindowText).rgba()};
+  QImage& look = labelLooks[key];
+  if (look.isNull()) {
+    // The same drawing as on the surface, shifted by whole device pixels.
+    look = QImage(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    look.setDevicePixelRatio(ratio);
+    QPainter painter(&look);
+    if (beneath) {
+      painter.drawImage(beneath->pixels.topLeft() - place.topLeft(), *beneath->shown);
+    } else {
+      painter.fillRect(QRect(QPoint(0, 0), place.size()), background);
+    }
+    drawCaption(painter, label, p, QRect(QPoint(0, 0), place.size()));
+  }
+  return &look;
 }
 
 bool Surface::coveredByOpaque(QRect r) const {

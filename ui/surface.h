@@ -137,6 +137,15 @@ class Surface : public QWidget {
   void repaintLater(QRect place);
   // Paints the part r of the region being repainted.
   void paintPart(QPainter& painter, QRect r);
+  // Paints r with one label's kept look where r is that label's place and
+  // nothing lies over it; false where it does not.
+  bool paintedAsOneLook(QPainter& painter, QRect r);
+  void drawCaption(QPainter& painter, const Control& label, const Place& p, QRect place) const;
+  // Label inPaint[k] as it shows over what lies beneath it, kept as a
+  // picture, so that a number or a caption shown again is copied rather
+  // than drawn as text; nullptr where what lies beneath is not one opaque
+  // picture or the bare background.
+  const QImage* labelLook(std::size_t k);
   // Whether what r shows of inPaint[k] is covered by an opaque picture
   // drawn after it.
   bool hiddenAbove(std::size_t k, QRect r) const;
@@ -149,6 +158,10 @@ class Surface : public QWidget {
 
   QSize clientTwips;
   double dpi = 0;  // of the places
+  // Whether a pixel is a whole number of device pixels, so that what is
+  // drawn shifted by whole pixels gives the same device pixels.
+  bool wholePixels = true;
+  const QPalette* colours = nullptr;  // the surface's palette, during a paint
   qreal ratio = 1;  // the device pixel ratio the captions were laid out for
   QPointer<QScreen> watchedScreen;
   QMetaObject::Connection dpiWatch;
@@ -157,6 +170,22 @@ class Surface : public QWidget {
   // Every caption laid out so far, shared by labels of one font and size.
   std::map<CaptionKey, CaptionText> captionTexts;
   std::map<std::pair<QString, QFont>, QSize> fittedSizes;  // in twips, by caption and font
+  // A label's look: its laid-out caption, the picture beneath it and the
+  // label's place on that picture (or the background's colour), and its pens.
+  struct LookKey {
+    const CaptionText* text;
+    const QImage* beneath;
+    QPoint offset;
+    QRgb background;
+    QRgb light;
+    QRgb pen;
+    bool operator<(const LookKey& other) const {
+      return std::tuple(text, beneath, offset.x(), offset.y(), background, light, pen) <
+             std::tuple(other.text, other.beneath, other.offset.x(), other.offset.y(), other.background,
+                        other.light, other.pen);
+    }
+  };
+  std::map<LookKey, QImage> labelLooks;
   std::vector<std::pair<int, QString>> captionsToPrepare;
   std::vector<QRect> askedRepaints;  // since the last paint
   std::vector<int> inPaint;  // the shown controls a paint reaches, in drawing order

@@ -62,7 +62,7 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
   int item;
 };
 
-class SurfaceAccessible : public QAccessibleWidget {
+class SurfaceAccessible : public QAccessibleWidget, private QAccessible::ActivationObserver {
  public:
   explicit SurfaceAccessible(Surface* surface);
   ~SurfaceAccessible() override;
@@ -82,6 +82,10 @@ class SurfaceAccessible : public QAccessibleWidget {
  private:
   std::vector<int> shownItems() const;
   ItemAccessible* itemInterface(int item) const;
+  // Hears of the surface's changes only while a screen reader listens: a
+  // move shows and hides a dozen images, and each change heard costs a call.
+  void accessibilityActiveChanged(bool) override { listen(); }
+  void listen();
   void changed();
   void tell();
   void focusCursorCell();
@@ -100,6 +104,7 @@ class SurfaceAccessible : public QAccessibleWidget {
   mutable std::array<QAccessible::Id, kItemCount> ids{};
   std::array<ItemLook, kItemCount> told;  // what the clients were last told
   QObject context;  // ends the connections with this interface
+  QMetaObject::Connection controlChanges, utterances;  // while a screen reader listens
   QTimer pending;   // one look at all items after a burst of changes
   bool cursorFocusPending = false;  // the surface took the focus since the last look
 };
@@ -184,11 +189,9 @@ SurfaceAccessible::SurfaceAccessible(Surface* surface)
   pending.setSingleShot(true);
   pending.setInterval(0);
   QObject::connect(&pending, &QTimer::timeout, &context, [this] { tell(); });
-  QObject::connect(surface, &Surface::controlChanged, &context, [this] { changed(); });
+  QAccessible::installActivationObserver(this);
+  listen();
   if (keys) QObject::connect(keys, &BoardKeys::cursorMoved, &context, [this] { focusCursorCell(); });
-  if (announcer) {
-    QObject::connect(announcer, &Announcer::said, &context, [this] { changed(); });
-  }
   // Qt tells of the surface itself taking the focus; the cursor cell is what
   // has it, so that comes right after, with the next look at the items. A
   // menu hands the focus back before its command runs: the command's words
@@ -201,6 +204,7 @@ SurfaceAccessible::SurfaceAccessible(Surface* surface)
 }
 
 SurfaceAccessible::~SurfaceAccessible() {
+  QAccessible::removeActivationObserver(this);
   for (int k = 0; k < kItemCount; ++k) {
     if (interfaces[k]) QAccessible::deleteAccessibleInterface(ids[k]);
   }
@@ -265,10 +269,26 @@ QAccessibleInterface* SurfaceAccessible::focusChild() const {
   return itemInterface(SurfaceItems::cellItem(cursorCell()));
 }
 
-void SurfaceAccessible::changed() {
+void SurfaceAccessible::listen() {
   // Qt builds this interface whenever the window is shown, screen reader or
   // not; with nobody listening there is nothing to tell.
-  if (!screenReaderListens()) return;
+  const bool listening = static_cast<bool>(controlChanges);
+  if (listening == screenReaderListens()) return;
+  if (listening) {
+    QObject::disconnect(std::exchange(controlChanges, {}));
+    QObject::disconnect(std::exchange(utterances, {}));
+    return;
+  }
+  controlChanges = QObject::connect(&surface(), &Surface::controlChanged, &context, [this] { changed(); });
+  if (announcer) utterances = QObject::connect(announcer, &Announcer::said, &context, [this] { changed(); });
+}
+
+void SurfaceAccessible::changed() {
+  // A sink taken away, with no reader behind it.
+  if (!screenReaderListens()) {
+    listen();
+    return;
+  }
   // A move shows and hides a dozen images; the clients hear of it once.
   if (!pending.isActive()) pending.start();
 }

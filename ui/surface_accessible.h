@@ -15,7 +15,9 @@ void installSurfaceAccessibility();
 
 // Where the tree's events go: to Qt, which hands them to the desktop's
 // bridge while a screen reader runs. Qt drops them on a platform without
-// one, so a test listens here instead; nullptr restores Qt.
+// one, so a test listens here instead, set before the window's tree is
+// built (a tree built without a listener hears of changes only once a
+// screen reader starts); nullptr restores Qt.
 using AccessibleEventSink = void (*)(QAccessibleEvent* event);
 void setAccessibleEventSink(AccessibleEventSink sink);
 

@@ -48,6 +48,20 @@ TEST_F(RepaintTest, GamePressesLeaveTheScreenAsAWholeRepaint) {
   expectScreenIsWhole("answer shown");
 }
 
+// The menu bar keeps each item's look once drawn, enabled and disabled; a
+// look kept for an item's old text is never shown for its new one.
+TEST_F(RepaintTest, MenuItemsShowTheirOwnLookWhenEnabledAgain) {
+  form->game().Level_Change(1);
+  for (const char* text : {"(&U)ndo", "(&U)ndo", "Take back"}) {
+    form->Undo_MENU->setText(QString::fromLatin1(text));
+    form->START_MENU->trigger();
+    expectScreenIsWhole(text);
+    click(Qt::LeftButton, cell(12));
+    expectScreenIsWhole(text);
+    ASSERT_TRUE(form->Undo_MENU->isEnabled());
+  }
+}
+
 TEST_F(RepaintTest, AnalysisLeavesTheScreenAsAWholeRepaint) {
   form->mnuKaisekiMode->trigger();
   for (int i : {6, 12, 18}) click(Qt::RightButton, cell(i));

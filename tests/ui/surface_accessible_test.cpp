@@ -158,6 +158,27 @@ TEST_F(AccessibleTest, TreeFollowsTheBoardAndTheCounter) {
   EXPECT_TRUE(wasHeard(QAccessible::NameChanged, time));
 }
 
+// The tree hears of the surface's changes only while someone listens; a
+// screen reader that starts once the window is up hears the next press.
+TEST_F(AccessibleTest, AReaderThatStartsLaterHearsTheNextPress) {
+  setAccessibleEventSink(nullptr);
+  startTree();  // built while nobody listens
+  act(item("Start"));
+  press(Qt::LeftButton, centre("IMG_B_ON", 6));
+  release(Qt::LeftButton, centre("IMG_B_ON", 6));
+  QApplication::processEvents();
+  setAccessibleEventSink(hear);
+  struct ReaderRunning {
+    ReaderRunning() { QAccessible::setActive(true); }
+    ~ReaderRunning() { QAccessible::setActive(false); }
+  } reader;
+  heard.clear();
+  press(Qt::LeftButton, centre("IMG_B_ON", 7));
+  EXPECT_TRUE(wasHeard(QAccessible::StateChanged, "Row 2, column 3"));  // held
+  release(Qt::LeftButton, centre("IMG_B_ON", 7));
+  EXPECT_TRUE(wasHeard(QAccessible::NameChanged, "Moves 2"));
+}
+
 TEST_F(AccessibleTest, PressActionPlaysTheCellAsAClickDoes) {
   startTree();
   form->game().Start();
