@@ -2,9 +2,13 @@
 
 namespace dialogs {
 
-void ReaderNote::show() {
+void ReaderNote::show(void (*send)(QAccessibleEvent* event)) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent event(&owner, words());
+#else
   QAccessibleEvent event(this, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&event);
+#endif
+  send(&event);
 }
 
 }  // namespace dialogs

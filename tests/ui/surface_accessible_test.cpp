@@ -252,7 +252,7 @@ TEST_F(AccessibleTest, NothingHiddenIsAChild) {
 
 TEST_F(AccessibleTest, TheCursorCellHasTheFocus) {
   startTree();
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   QApplication::processEvents();
   EXPECT_EQ(root->focusChild(), cell(12));
