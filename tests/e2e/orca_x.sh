@@ -9,15 +9,11 @@
 # With TAVI_SPEECH_LOG set, Orca's speech log is copied there at the end.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/private_x.sh"
 tavi=$1
 analyze=$2
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
 session_pid=
-
-source "$here/private_x.sh"
 # Whatever ends the test ends the game, Orca and the speech-dispatcher
 # Orca started, by the ids they left, then the session and the X server.
 stop_session() {

@@ -1,4 +1,14 @@
-# Sourced by the X tests. start_x starts an Xvfb of its own on a free display,
+# Sourced by the X tests, first of all: it makes the test's temporary folder
+# (work), clears the pids of what the test starts, and ends all of them and
+# removes the folder on exit (cleanup; a test with more to end traps its own
+# exit and calls cleanup last).
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+game_pid=
+trap cleanup EXIT
+
+# start_x starts an Xvfb of its own on a free display,
 # sets DISPLAY and xvfb_pid, and fails when none can be had. Two tests may
 # race for a number; the server's lock file says which of them won it.
 # usage: start_x WIDTHxHEIGHT
