@@ -78,12 +78,27 @@ set_mark() { mark=$(wc -l <"$speech"); }
 # usage: hear REGEX WHAT [TENTHS] — waits up to TENTHS tenths of a second
 # (10 s unless given) for an utterance matching REGEX since the last mark,
 # keeps it in heard and moves the mark past it.
+# REGEX is written as Orca 43 on Qt 6.4 says it; where the releases differ,
+# hear reads it as this one says it:
+# - the game's utterances: a notification shown anew, which Orca reads with
+#   its role word first ("notification New puzzle, ..."), or from Qt 6.8 on
+#   an announcement, which Orca says as it is: there the words must open
+#   the utterance;
+# - a button's role word: AT-SPI's own, "push button" up to 2.46, "button"
+#   from 2.56 on, asked of AT-SPI itself.
+announcements=${TAVI_ANNOUNCEMENTS:-0}
+button=$(/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi; print(Atspi.role_get_name(Atspi.Role.PUSH_BUTTON))')
 heard=
 hear() {
-  local found=
+  local found= regex=$1
+  if ((announcements)) && [[ $regex == "notification "* ]]; then
+    regex="^SPEECH OUTPUT: '${regex#notification }"
+  fi
+  regex=${regex//push button/$button}
   for _ in $(seq "${3:-100}"); do
     # -a: the log is text even where a character of it is not.
-    found=$(said_since | grep -a -n -m1 -E -- "$1") && [[ $found =~ ^[0-9]+: ]] && break
+    found=$(said_since | grep -a -n -m1 -E -- "$regex") && [[ $found =~ ^[0-9]+: ]] && break
     found=
     kill -0 "$session_pid" 2>/dev/null || break
     sleep 0.1
