@@ -83,7 +83,9 @@ set_mark() { mark=$(wc -l <"$speech"); }
 # - the game's utterances: a notification shown anew, which Orca reads with
 #   its role word first ("notification New puzzle, ..."), or from Qt 6.8 on
 #   an announcement, which Orca says as it is: there the words must open
-#   the utterance;
+#   the utterance, and one that ends in a full stop must end there, with
+#   the stop or without it (Orca 43 ends the name of an object it reads
+#   with one, as it reads "The rules", a heading the help moved to);
 # - a button's role word: AT-SPI's own, "push button" up to 2.46, "button"
 #   from 2.56 on, asked of AT-SPI itself.
 announcements=${TAVI_ANNOUNCEMENTS:-0}
@@ -94,6 +96,7 @@ hear() {
   local found= regex=$1
   if ((announcements)) && [[ $regex == "notification "* ]]; then
     regex="^SPEECH OUTPUT: '${regex#notification }"
+    [[ $regex == *'\.' ]] && regex="${regex%'\.'}(\.)?'\$"
   fi
   regex=${regex//push button/$button}
   for _ in $(seq "${3:-100}"); do
