@@ -1,11 +1,10 @@
-// A note for a screen reader: words a reader speaks at once each time they
-// are told, whatever has the focus. From Qt 6.8 on the words go to the
-// readers in an announcement of the note's owner. Qt 6.4 has no
-// announcement event, and readers drop the name and text changes it sends
-// (they carry the object where the new text should be); there the note is
-// an accessible child of its owner, a notification, and one shown anew is
-// what readers do speak. (Shown anew on Qt 6.8, a reader reads its words
-// from a cache that still holds the last ones.)
+// A note for a screen reader: a notification whose words a reader speaks at
+// once each time they are told, whatever has the focus. From Qt 6.8 on the
+// note announces them. Qt 6.4 has no announcement event, and readers drop
+// the name and text changes it sends (they carry the object where the new
+// text should be); there the note is an accessible child of its owner, and
+// one shown anew is what readers do speak. (Shown anew on Qt 6.8, a reader
+// reads its words from a cache that still holds the last ones.)
 #pragma once
 
 #include <QAccessible>
