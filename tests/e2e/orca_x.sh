@@ -87,8 +87,11 @@ set_mark() { mark=$(wc -l <"$speech"); }
 #   the stop or without it (Orca 43 ends the name of an object it reads
 #   with one, as it reads "The rules", a heading the help moved to);
 # - a button's role word: AT-SPI's own, "push button" up to 2.46, "button"
-#   from 2.56 on, asked of AT-SPI itself.
+#   from 2.56 on, asked of AT-SPI itself;
+# - a window: Orca 51 says its title alone, without the role word "frame";
+#   there the title must be the whole utterance.
 announcements=${TAVI_ANNOUNCEMENTS:-0}
+orca_version=$(orca --version 2>/dev/null | sed -n -E 's/^Orca version ([0-9]+).*/\1/p')
 button=$(/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi; print(Atspi.role_get_name(Atspi.Role.PUSH_BUTTON))')
 heard=
@@ -99,6 +102,9 @@ hear() {
     [[ $regex == *'\.' ]] && regex="${regex%'\.'}(\.)?'\$"
   fi
   regex=${regex//push button/$button}
+  if ((${orca_version:-0} >= 51)) && [[ $regex == *" frame" ]]; then
+    regex="'${regex% frame}'\$"
+  fi
   for _ in $(seq "${3:-100}"); do
     # -a: the log is text even where a character of it is not.
     found=$(said_since | grep -a -n -m1 -E -- "$regex") && [[ $found =~ ^[0-9]+: ]] && break
@@ -121,6 +127,13 @@ key() { set_mark; xdotool key "$@"; }
 
 # A loaded machine may take a while to bring the game and Orca together.
 hear "TAVI for Win32 frame" "the main window's title" 300
+# Orca 51 reads the window and the board but not the cell with the focus
+# as the window opens; it reads that cell once the cursor moves, and back.
+if ((${orca_version:-0} >= 51)); then
+  key Down
+  hear "Row 4, column 3" "the cursor moved down"
+  key Up
+fi
 hear "Row 3, column 3" "the cursor cell"
 
 key F2
