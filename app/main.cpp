@@ -2,12 +2,14 @@
 // the main window's close.
 #include <QApplication>
 
+#include "app/character_type.h"
 #include "app/close_on_signals.h"
 #include "app/command_line.h"
 #include "app/display.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
+  app::chooseUtf8CharacterType();
   app::holdCloseSignals();
   if (const auto status = app::answerCommandLine(argc, argv)) return *status;
   if (const auto status = app::prepareDisplay(argc, argv)) return *status;

@@ -26,12 +26,15 @@ class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInter
   ~HelpTextAccessible() override { QAccessible::deleteAccessibleInterface(noteId); }
 
   ReaderNote& readerNote() { return *note; }
-  bool hasWords() const { return !browser().property(kWordsProperty).toString().isEmpty(); }
-  // The note is the page's one child once it has something to say.
-  int childCount() const override { return hasWords() ? 1 : 0; }
-  QAccessibleInterface* child(int index) const override { return index == 0 && hasWords() ? note : nullptr; }
+  // The note is the page's one child once it has something to say, where
+  // it is a child at all.
+  bool noteShown() const {
+    return ReaderNote::kInTree && !browser().property(kWordsProperty).toString().isEmpty();
+  }
+  int childCount() const override { return noteShown() ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override { return index == 0 && noteShown() ? note : nullptr; }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child == note && hasWords() ? 0 : -1;
+    return child == note && noteShown() ? 0 : -1;
   }
 
   QAccessible::State state() const override {

@@ -92,7 +92,8 @@ std::vector<QString> textsIn(QByteArrayView file, const std::vector<std::pair<QS
   const auto found = iniEntries(file, kGroup, keys);
   std::vector<QString> texts;
   for (const auto& [key, fallback] : keysAndFallbacks) {
-    const auto entry = std::find_if(found.begin(), found.end(), [&](const auto& e) { return e.first == key; });
+    // key is captured by name: Clang before 16 cannot capture a structured binding.
+    const auto entry = std::find_if(found.begin(), found.end(), [&name = key](const auto& e) { return e.first == name; });
     texts.push_back(entry == found.end() ? fallback : iniText(entry->second).value_or(fallback));
   }
   return texts;

@@ -21,13 +21,14 @@ namespace {
 
 AccessibleEventSink eventSink = nullptr;
 
-void send(QAccessibleEvent& event) {
+void send(QAccessibleEvent* event) {
   if (eventSink) {
-    eventSink(&event);
+    eventSink(event);
   } else {
-    QAccessible::updateAccessibility(&event);
+    QAccessible::updateAccessibility(event);
   }
 }
+void send(QAccessibleEvent& event) { send(&event); }
 
 class SurfaceAccessible;
 
@@ -90,8 +91,9 @@ class SurfaceAccessible : public QAccessibleWidget, private QAccessible::Activat
   void tell();
   void focusCursorCell();
   void speak();  // the announcer's last utterance, unless told already
-  // The notification is the last child once there is something to say.
-  bool hasUtterance() const { return !utterance().isEmpty(); }
+  // The notification is the last child once there is something to say,
+  // where it is a child at all.
+  bool hasUtterance() const { return dialogs::ReaderNote::kInTree && !utterance().isEmpty(); }
   dialogs::ReaderNote* notificationInterface() const;
 
   SurfaceItems readings;
@@ -332,10 +334,9 @@ void SurfaceAccessible::tell() {
 }
 
 void SurfaceAccessible::speak() {
-  if (!announcer || announcer->utterances() == spoken || !hasUtterance()) return;
+  if (!announcer || announcer->utterances() == spoken || utterance().isEmpty()) return;
   spoken = announcer->utterances();
-  QAccessibleEvent event(notificationInterface(), QAccessible::ObjectShow);
-  send(event);
+  notificationInterface()->show(send);
 }
 
 void SurfaceAccessible::focusCursorCell() {

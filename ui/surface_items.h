@@ -16,7 +16,9 @@
 namespace ui {
 
 // In reading order: the caption row, the counter row, then the board by rows.
-enum class Item : int {
+// (An int, as every enum class is; written out, ": int" makes Qt 6.8's
+// lupdate lose the namespace of every class declared after it.)
+enum class Item {
   CounterCaption,
   TimerCaption,
   Moves,

@@ -42,6 +42,14 @@ for option in --version -v; do
     fail "$option printed '$(cat "$work/version$option.out")', expected 'tavi $version'"
 done
 
+# A C or POSIX locale starts as quietly as any other: Qt, which wants
+# UTF-8, finds it already chosen and has nothing to warn of.
+for locale in "LC_ALL=C" "LC_ALL=POSIX" "LANG=C" "LC_ALL="; do
+  run "quiet_$locale" env -u LANG -u LC_CTYPE "$locale" "$tavi" --version
+  expect "quiet_$locale" 0
+  [[ -s $work/quiet_$locale.err ]] && fail "$locale: wrote to stderr: $(cat "$work/quiet_$locale.err")"
+done
+
 # Qt's own options are still accepted beside ours.
 run qt_options "$tavi" -platform offscreen -style=fusion --version
 expect qt_options 0

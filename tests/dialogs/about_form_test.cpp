@@ -69,7 +69,8 @@ TEST_F(AboutTest, EnterEscapeAndOkAllHideItAndItStaysWhereItWas) {
       {"OK", [&] { QTest::mouseClick(&dialog.Command1(), Qt::LeftButton); }},
   };
   QPoint movedTo;
-  for (const auto& [name, hide] : ways) {
+  for (const auto& way : ways) {
+    const auto& [name, hide] = way;
     SCOPED_TRACE(name);
     storePlace(QPoint(5, 5), "About_Left", "About_Top");  // must not be read again
     whileShown(dialog, [&] {
@@ -78,7 +79,7 @@ TEST_F(AboutTest, EnterEscapeAndOkAllHideItAndItStaysWhereItWas) {
       }
       dialog.move(dialog.pos() + QPoint(10, 6));
       movedTo = dialog.pos();
-      hide();
+      way.second();  // by the pair: Clang before 16 cannot capture a structured binding
     }, [&] { dialog.Show_Modal(); });
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.isLoaded());

@@ -67,7 +67,8 @@ if missing:
     fail("cells not found: %s; children: %s" % (missing, sorted(items)))
 for name in cells:
     cell = items[name]
-    if cell.getRoleName() != "push button":
+    # By role, not by its name: AT-SPI 2.56 names it "button", 2.46 "push button".
+    if cell.getRole() != pyatspi.ROLE_PUSH_BUTTON:
         fail("%s is a %s" % (name, cell.getRoleName()))
     if cell.description != "blue":
         fail("%s at load says %s" % (name, cell.description))

@@ -7,14 +7,9 @@
 # usage: atspi_x.sh TAVI CLIENT_PY
 set -euo pipefail
 
+source "$(dirname "$0")/private_x.sh"
 tavi=$1
 client=$2
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-
-source "$(dirname "$0")/private_x.sh"
-trap cleanup EXIT
 
 # The system's Python, which the python3-pyatspi package serves.
 python=/usr/bin/python3

@@ -6,13 +6,8 @@
 # usage: frame_place_x.sh TAVI
 set -euo pipefail
 
-tavi=$1
-work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-game_pid=
 source "$(dirname "$0")/private_x.sh"
-trap cleanup EXIT
+tavi=$1
 start_x 1024x768
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm_pid=$!

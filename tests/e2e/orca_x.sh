@@ -13,17 +13,13 @@
 # With TAVI_SPEECH_LOG set, Orca's speech log is copied there at the end.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/private_x.sh"
 tavi=$1
 analyze=$2
 locale=${3:-C}
 [[ $locale == C ]] || locale=$locale.UTF-8
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
 session_pid=
-
-source "$here/private_x.sh"
 # Whatever ends the test ends the game, Orca and the speech-dispatcher
 # Orca started, by the ids they left, then the session and the X server.
 stop_session() {
@@ -88,12 +84,36 @@ set_mark() { mark=$(wc -l <"$speech"); }
 # usage: hear REGEX WHAT [TENTHS] — waits up to TENTHS tenths of a second
 # (10 s unless given) for an utterance matching REGEX since the last mark,
 # keeps it in heard and moves the mark past it.
+# REGEX is written as Orca 43 on Qt 6.4 says it; where the releases differ,
+# hear reads it as this one says it:
+# - the game's utterances: a notification shown anew, which Orca reads with
+#   its role word first ("notification New puzzle, ..."), or from Qt 6.8 on
+#   an announcement, which Orca says as it is: there the words must open
+#   the utterance, and one that ends in a full stop must end there, with
+#   the stop or without it (Orca 43 ends the name of an object it reads
+#   with one, as it reads "The rules", a heading the help moved to);
+# - a button's role word: AT-SPI's own, "push button" up to 2.46, "button"
+#   from 2.56 on, asked of AT-SPI itself;
+# - a window: Orca 51 says its title alone, without the role word "frame";
+#   there the title must be the whole utterance.
+announcements=${TAVI_ANNOUNCEMENTS:-0}
+orca_version=$(orca --version 2>/dev/null | sed -n -E 's/^Orca version ([0-9]+).*/\1/p')
+button=$(/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi; print(Atspi.role_get_name(Atspi.Role.PUSH_BUTTON))')
 heard=
 hear() {
-  local found=
+  local found= regex=$1
+  if ((announcements)) && [[ $regex == "notification "* ]]; then
+    regex="^SPEECH OUTPUT: '${regex#notification }"
+    [[ $regex == *'\.' ]] && regex="${regex%'\.'}(\.)?'\$"
+  fi
+  regex=${regex//push button/$button}
+  if ((${orca_version:-0} >= 51)) && [[ $regex == *" frame" ]]; then
+    regex="'${regex% frame}'\$"
+  fi
   for _ in $(seq "${3:-100}"); do
     # -a: the log is text even where a character of it is not.
-    found=$(said_since | grep -a -n -m1 -E -- "$1") && [[ $found =~ ^[0-9]+: ]] && break
+    found=$(said_since | grep -a -n -m1 -E -- "$regex") && [[ $found =~ ^[0-9]+: ]] && break
     found=
     kill -0 "$session_pid" 2>/dev/null || break
     sleep 0.1
@@ -146,9 +166,27 @@ exit_by_menu() {
 # A loaded machine may take a while to bring the game and Orca together.
 hear "TAVI for Win32 frame" "the main window's title" 300
 
+# How to begin, said once with the board's first focus, and the cell with
+# the focus, heard in either order as Orca orders them. Orca 51 reads the
+# window and the board but not the cell with the focus as the window opens;
+# it reads that cell once the cursor moves, and back.
 if [[ $locale == ja_JP* ]]; then
-  hear_both "3行3列" "the cursor cell" \
-    "notification F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。" "the start hint"
+  hint="notification F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。"
+  cell="3行3列" below="4行3列"
+else
+  hint="notification F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help\."
+  cell="Row 3, column 3" below="Row 4, column 3"
+fi
+if ((${orca_version:-0} >= 51)); then
+  xdotool key Down
+  hear_both "$below" "the cursor moved down" "$hint" "the start hint"
+  key Up
+  hear "$cell" "the cursor cell"
+else
+  hear_both "$cell" "the cursor cell" "$hint" "the start hint"
+fi
+
+if [[ $locale == ja_JP* ]]; then
   # The record table from the Game menu (Alt+G, H): its rows as it opens.
   open_game_menu
   key h
@@ -159,11 +197,6 @@ if [[ $locale == ja_JP* ]]; then
   echo "orca: the record table read in Japanese as it opens"
   exit 0
 fi
-
-# Once, how to begin: said with the board's first focus, and heard before
-# or after the cursor cell as Orca orders them.
-hear_both "Row 3, column 3" "the cursor cell" \
-  "notification F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help\." "the start hint"
 
 key F2
 hear "notification New puzzle, Easy, par 6: [0-9]+ red\." "the new puzzle"
@@ -196,28 +229,28 @@ press() {
 }
 IFS=, read -r -a cells <<<"$answer"
 moves=0
-set_mark
-game_from=$mark
+own_words=0
 for cell in "${cells[@]}"; do
   press "$cell"
   moves=$((moves + 1))
   ((moves == ${#cells[@]})) && break
-  # Each press names its cell and the red cells left.
-  hear "notification row $((cell / 5 + 1)) column $((cell % 5 + 1)): [0-9]+ red\.'" "press $moves"
+  # Each press names its cell and the red cells left, and no more.
+  hear "notification row $((cell / 5 + 1)) column $((cell % 5 + 1)): [0-9]+ red\." "press $moves"
+  spoken=${heard#SPEECH OUTPUT: \'}
+  spoken=${spoken#notification }
+  spoken=${spoken%\'*}
+  [[ $spoken =~ red\.?$ ]] || fail "press $moves said more than its cell and the red cells: $spoken"
+  own_words=$((own_words + $(wc -w <<<"$spoken")))
 done
 # The record dialog that opens at once gives its reason first, then the
 # clear that led to it.
 hear "Hi Score dialog New record for Easy, seconds [0-9]+: type your name, then Enter\. Cleared, moves ${#cells[@]}, seconds [0-9]+, within par\." \
   "the record, then the clear"
-# What the game itself said after each press but the last, without the role
-# word Orca puts before a notification: Orca's key echo ends each press.
-words=$(sed -n "$((game_from + 1)),${mark}p" "$speech" | awk -v q="'" '
-  index($0, "{") { if (index($0, q "space ")) presses++; next }
-  index($0, "SPEECH OUTPUT: " q "notification ") == 1 { total += NF - 3 }
-  END { print total + 0, presses + 0 }')
-read -r total presses <<<"$words"
-echo "the game's own words: $total over $((presses - 1)) presses"
-((presses > 1 && total <= 6 * (presses - 1))) || fail "a press cost more than 6 words on average: $total over $((presses - 1))"
+# What the game itself said after each press but the last (the last opens
+# the record dialog), without the role word Orca puts before a notification.
+presses=$((moves - 1))
+echo "the game's own words: $own_words over $presses presses"
+((presses > 0 && own_words <= 6 * presses)) || fail "a press cost more than 6 words on average: $own_words over $presses"
 set_mark
 xdotool type --delay 60 "Ear"
 key Return

@@ -6,12 +6,8 @@
 # usage: place_x.sh TAVI
 set -euo pipefail
 
-tavi=$1
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
 source "$(dirname "$0")/private_x.sh"
-trap cleanup EXIT
+tavi=$1
 
 start_x 640x480
 # In a sanitizer build the window system's own libraries (D-Bus, Wayland,

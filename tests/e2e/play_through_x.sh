@@ -8,14 +8,9 @@
 # usage: play_through_x.sh TAVI TAVI_ANALYZE
 set -euo pipefail
 
+source "$(dirname "$0")/private_x.sh"
 tavi=$1
 analyze=$2
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-
-source "$(dirname "$0")/private_x.sh"
-trap cleanup EXIT
 
 launch() {
   env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &

@@ -1,4 +1,14 @@
-# Sourced by the X tests. start_x starts an Xvfb of its own on a free display,
+# Sourced by the X tests, first of all: it makes the test's temporary folder
+# (work), clears the pids of what the test starts, and ends all of them and
+# removes the folder on exit (cleanup; a test with more to end traps its own
+# exit and calls cleanup last).
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+game_pid=
+trap cleanup EXIT
+
+# start_x starts an Xvfb of its own on a free display,
 # sets DISPLAY and xvfb_pid, and fails when none can be had. Two tests may
 # race for a number; the server's lock file says which of them won it.
 # usage: start_x WIDTHxHEIGHT
@@ -14,6 +24,7 @@ start_x() {
       if [[ -f /tmp/.X$display-lock && $(tr -d ' \n' <"/tmp/.X$display-lock") == "$xvfb_pid" ]] &&
          xdpyinfo -display ":$display" >/dev/null 2>&1; then
         export DISPLAY=":$display"
+        learn_function_keys
         return
       fi
       sleep 0.1
@@ -23,6 +34,31 @@ start_x() {
     xvfb_pid=
   done
   fail "no free X display could be started"
+}
+
+# xdotool presses a key through the first entry of the keymap that holds its
+# symbol, with that entry's modifiers; on Debian unstable's X server (21.1.25)
+# that entry is Alt's for every function key, so "key F2" sent Alt+F2, which
+# is not F2. A bare function key in a key command goes by its keycode
+# instead, which xdotool presses alone, as a keyboard's own F2 is. start_x
+# reads the keycodes off the server (xkbcomp of x11-xkb-utils, which Xvfb
+# itself needs); without them xdotool is left to choose.
+declare -gA function_keys=()
+learn_function_keys() {
+  local name code
+  function_keys=()
+  while read -r name code; do
+    function_keys[F$((10#$name))]=$code
+  done < <(xkbcomp -xkb "$DISPLAY" - 2>/dev/null | sed -n -E 's/^ *<FK([0-9]+)> *= *([0-9]+);.*/\1 \2/p')
+}
+xdotool() {
+  local words=() word
+  case ${1:-} in
+    key | keydown | keyup)
+      for word in "$@"; do words+=("${function_keys[$word]:-$word}"); done
+      command xdotool "${words[@]}" ;;
+    *) command xdotool "$@" ;;
+  esac
 }
 
 # Prints the id of the first shown window named exactly NAME, waiting up to

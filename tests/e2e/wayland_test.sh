@@ -71,7 +71,7 @@ catches "$game_pid" 15 || fail "the game did not come up"
 sleep 0.5
 # The compositor finds the window's icon in the menu entry named by the
 # window's app id.
-app_ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/game.log" | sort -u)
+app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/game.log" | sort -u)
 [[ $app_ids == "$desktop_id" ]] || fail "the window's app id is '${app_ids//$'\n'/, }', not $desktop_id"
 kill -TERM "$game_pid"
 status=0

@@ -18,7 +18,7 @@ class BoardKeysTest : public MainFormTest {
  protected:
   void startActive() {
     start();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     ASSERT_EQ(QApplication::focusWidget(), &surface());
   }

@@ -56,8 +56,9 @@ TEST(CaptionText, DrawsTheSamePixelsAsDrawText) {
       for (const QString& caption : captions) {
         const CaptionText text(caption, art::programFont(label.points), label.alignment, label.size,
                                label.engraved, widget);
-        const QImage want = painted(label, ratio, [&](QPainter& p, QRect place) {
-          p.drawText(place, static_cast<int>(label.alignment), caption);
+        // The alignment by value: Clang before 16 cannot capture a structured binding.
+        const QImage want = painted(label, ratio, [&, alignment = label.alignment](QPainter& p, QRect place) {
+          p.drawText(place, static_cast<int>(alignment), caption);
         });
         const QImage got = painted(label, ratio, [&](QPainter& p, QRect place) { text.draw(p, place); });
         EXPECT_EQ(got, want) << caption.toStdString() << " at ratio " << ratio;

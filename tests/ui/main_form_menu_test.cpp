@@ -29,7 +29,7 @@ class MenuTest : public MainFormTest {
   std::vector<std::string> gameList() { return shownItems(form->GAME_MENU->actions()); }
 
   void activate() {
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
   void key(QKeySequence sequence) { QTest::keySequence(form.get(), sequence); }

@@ -246,7 +246,7 @@ class PressRules : public MainFormTest, public ::testing::WithParamInterface<Pre
     form = std::move(owned);
     form->game().Game_Init();
     form->Form_Load();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     switch (GetParam().setup) {
       case Setup::GameOneFromClear:

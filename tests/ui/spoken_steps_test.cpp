@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/hiscore_form.h"
+#include "dialogs/reader_note.h"
 #include "main_form_fixture.h"
 #include "tests/support/translation_fixture.h"
 #include "ui/announcer.h"
@@ -20,12 +21,19 @@
 namespace ui::testing {
 namespace {
 
-std::vector<std::string> notes;  // every notification shown, in order
+std::vector<std::string> notes;  // every utterance told, in order
 
+// An announcement's own words where Qt has the event; before, a
+// notification shown anew, read at once as a screen reader does.
 void hear(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (event->type() == QAccessible::Announcement)
+    notes.push_back(static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
+#else
   QAccessibleInterface* iface = event->accessibleInterface();
   if (event->type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification)
     notes.push_back(iface->text(QAccessible::Name).toStdString());
+#endif
 }
 
 class SpokenStepsTest : public MainFormTest {
@@ -45,7 +53,7 @@ class SpokenStepsTest : public MainFormTest {
     setAccessibleEventSink(hear);
     start();
     ASSERT_NE(QAccessible::queryAccessibleInterface(&surface()), nullptr);
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     surface().setFocus();
     QApplication::processEvents();
@@ -260,14 +268,19 @@ TEST_F(SpokenStepsTest, AnAnalysisIsHeardStepByStep) {
   key(Qt::Key_G, Qt::ControlModifier);
   EXPECT_EQ(said(), "Game mode.");
 
-  // The notification is the surface's last child, holding the last words.
+  // Without the announcement event the notification is the surface's last
+  // child, holding the last words; with it there is none in the tree.
   QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&surface());
-  QAccessibleInterface* note = root->child(root->childCount() - 1);
-  ASSERT_NE(note, nullptr);
-  EXPECT_EQ(note->role(), QAccessible::Notification);
-  EXPECT_EQ(note->text(QAccessible::Name), "Game mode.");
-  EXPECT_EQ(root->indexOfChild(note), root->childCount() - 1);
-  EXPECT_EQ(note->parent(), root);
+  QAccessibleInterface* last = root->child(root->childCount() - 1);
+  ASSERT_NE(last, nullptr);
+  if (!dialogs::ReaderNote::kInTree) {
+    EXPECT_NE(last->role(), QAccessible::Notification);
+    return;
+  }
+  EXPECT_EQ(last->role(), QAccessible::Notification);
+  EXPECT_EQ(last->text(QAccessible::Name), "Game mode.");
+  EXPECT_EQ(root->indexOfChild(last), root->childCount() - 1);
+  EXPECT_EQ(last->parent(), root);
 }
 
 // The words follow the player's language; untranslated, they name the level

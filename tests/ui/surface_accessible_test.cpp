@@ -188,6 +188,12 @@ TEST_F(AccessibleTest, PressActionPlaysTheCellAsAClickDoes) {
     form->Cell_Show(i, game::Blue, game::CellLook::Raised);
   }
   game::Cell_Toggle(board, static_cast<game::WindowRequests&>(*form), 7, false, game::GamePress);
+  // A reader has been told of the started board, enabled, before anyone can
+  // press it: the tree tells once the event loop runs, as it always does
+  // between a Start and a press. (Without it the board's disabling at the
+  // clear is no change from the board at load, and Qt 6.11 rightly tells
+  // nothing; Qt 6.4 let the loop run somewhere in the calls below.)
+  QApplication::processEvents();
   heard.clear();
   EXPECT_EQ(cell(7)->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
   act(cell(7));
@@ -273,7 +279,7 @@ TEST_F(AccessibleTest, NothingHiddenIsAChild) {
 
 TEST_F(AccessibleTest, TheCursorCellHasTheFocus) {
   startTree();
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   QApplication::processEvents();
   EXPECT_EQ(root->focusChild(), cell(12));
