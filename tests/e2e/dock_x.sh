@@ -7,11 +7,7 @@
 set -euo pipefail
 
 build=$1
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
 source "$(dirname "$0")/private_x.sh"
-trap cleanup EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 desktop=$work/prefix/share/applications/io.github.tavi.tavi.desktop

@@ -8,13 +8,8 @@
 set -euo pipefail
 
 tavi=$1
-work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-game_pid=
 source "$(dirname "$0")/private_x.sh"
 source "$(dirname "$0")/window_manager_x.sh"
-trap cleanup EXIT
 ini=$work/config/TAVI/TAVI.ini
 mkdir -p "$(dirname "$ini")"
 
