@@ -57,6 +57,10 @@ MAIN_FORM::MAIN_FORM(game::AppState& state, store::Settings& settings)
   connect(board, &Surface::released, this, &MAIN_FORM::controlReleased);
 }
 
+// The board lets go of the focus while the window's widgets are taken down,
+// after this window has stopped being one: the start hint must not hear it.
+MAIN_FORM::~MAIN_FORM() { disconnect(startHintWatch); }
+
 void MAIN_FORM::Form_Load() {
   if (loaded) return;
   loaded = true;

@@ -45,6 +45,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
 
  public:
   MAIN_FORM(game::AppState& state, store::Settings& settings);
+  ~MAIN_FORM() override;
 
   game::Game& game() { return theGame; }
   solver::KaisekiMode& kaisekiMode() { return kaiseki; }
@@ -212,6 +213,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   Announcer* announcer = nullptr;  // owned by the board
   bool clearTold = false;  // this step's clear was told by the record dialog
   bool startHintTold = false;
+  QMetaObject::Connection startHintWatch;  // on the application's focus changes
   Ids ids;
   QTimer Time;
   std::mt19937 random;

@@ -25,7 +25,7 @@ int redCount(const game::Board& board) {
 void MAIN_FORM::armStartHint() {
   // How to begin, said once, the first time the board has the keys while a
   // screen reader listens: after the reader has read where the keys are.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  startHintWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (now == board && !startHintTold && Announcer::listening())
       QTimer::singleShot(0, this, [this] { tellStartHint(); });
   });

@@ -16,7 +16,7 @@ wanted=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [[ -n $wanted ]] || fail "the menu entry names no StartupWMClass"
 
 start_x 800x600
-env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
   "$work/prefix/games/tavi" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(await_window 'TAVI for Win32' 200 "$game_pid")

@@ -10,10 +10,6 @@ source "$(dirname "$0")/private_x.sh"
 tavi=$1
 
 start_x 640x480
-# In a sanitizer build the window system's own libraries (D-Bus, Wayland,
-# the graphics drivers) leave allocations behind at exit that are not the
-# game's; its own leaks are looked for in the offscreen tests.
-asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 ini=$work/config/TAVI/TAVI.ini
 mkdir -p "$(dirname "$ini")"
 
@@ -22,7 +18,7 @@ mkdir -p "$(dirname "$ini")"
 open_at() {
   printf '[TAVI%%20Win32]\nLevel=2\nMain_Left=%s\nMain_Top=%s\n' "$1" "$2" >"$ini"
   cp "$ini" "$work/stored.ini"
-  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" ASAN_OPTIONS="$asan_options" \
+  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
     "$tavi" >"$work/game.log" 2>&1 &
   game_pid=$!
   window=$(await_window 'TAVI for Win32' 200)

@@ -3,6 +3,10 @@
 # removes the folder on exit (cleanup; a test with more to end traps its own
 # exit and calls cleanup last).
 work=$(mktemp -d)
+# In a sanitizer build the window system's own libraries (D-Bus, the X and
+# graphics libraries) leave allocations behind at exit that are not the
+# game's; its own leaks are looked for in the offscreen tests.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 xvfb_pid=
 wm_pid=
 game_pid=

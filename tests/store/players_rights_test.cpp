@@ -69,8 +69,12 @@ TEST_P(AsThePlayer, AFileThePlayerCannotWriteIsNotReplaced) {
   environment.remove("XDG_RUNTIME_DIR");
   copy.setProcessEnvironment(environment);
   const QString player = QString::number(kPlayer);
-  copy.start(setpriv, {"--reuid=" + player, "--regid=" + player, "--clear-groups",
-                       QCoreApplication::applicationDirPath() + "/tavi-store-copy", "3", "Player", "12", "100", "0"});
+  // The player runs a copy of the tool from the home it can enter: the build
+  // may lie in a folder closed to it (root's own home, in a fresh system).
+  const QString tool = home.filePath("tavi-store-copy");
+  ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/tavi-store-copy", tool));
+  ASSERT_EQ(::chmod(QFile::encodeName(tool).constData(), 0755), 0);
+  copy.start(setpriv, {"--reuid=" + player, "--regid=" + player, "--clear-groups", tool, "3", "Player", "12", "100", "0"});
   ASSERT_TRUE(copy.waitForStarted());
   while (!copy.canReadLine()) ASSERT_TRUE(copy.waitForReadyRead(20000)) << copy.readAllStandardError().toStdString();
   copy.write("g");

@@ -103,7 +103,7 @@ TEST_F(SpokenStepsTest, NothingIsSaidWhileNoScreenReaderListens) {
 TEST_F(SpokenStepsTest, TheStartHintIsSaidOnce) {
   setAccessibleEventSink(hear);
   start();
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   surface().setFocus();
   EXPECT_EQ(said(), "F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.");
