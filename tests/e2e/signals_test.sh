@@ -275,7 +275,12 @@ for limit in $(seq 6 16); do
     game_pid=
     continue
   fi
-  kill -TERM "$game_pid"
+  # It may have ended by itself in the meantime, short of descriptors.
+  if ! kill -TERM "$game_pid" 2>/dev/null; then
+    wait "$game_pid" || true
+    game_pid=
+    continue
+  fi
   ends_within 100 || fail "with $limit file descriptors the first SIGTERM did not end the program"
   grep -q 'runtime error:\|Sanitizer' "$work/fds-$limit.log" && continue
   case $status in
