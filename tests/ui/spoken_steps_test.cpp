@@ -106,12 +106,18 @@ TEST_F(SpokenStepsTest, TheStartHintIsSaidOnce) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   surface().setFocus();
-  EXPECT_EQ(said(), "F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.");
+  QApplication::processEvents();
+  // Qt 6.11 gives the board the keys as the window shows, before anything
+  // has asked for the window's accessible tree: the words are counted where
+  // the window says them.
+  const Announcer& told = form->announcements();
+  EXPECT_EQ(told.utterances(), 1);
+  EXPECT_EQ(told.lastUtterance(), "F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.");
   form->menuBar()->setFocus();
   QApplication::processEvents();
   surface().setFocus();
   QApplication::processEvents();
-  EXPECT_TRUE(notes.empty()) << notes.front();
+  EXPECT_EQ(told.utterances(), 1) << told.lastUtterance().toStdString();
 }
 
 TEST_F(SpokenStepsTest, AGameIsHeardStepByStep) {
