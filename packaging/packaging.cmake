@@ -11,6 +11,7 @@ set(TAVI_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/debian)
 # The version is written once, in project(); the package's changelog and the
 # AppStream release list name it too, and must say the same.
 file(STRINGS ${TAVI_DEBIAN_DIR}/changelog changelog_head LIMIT_COUNT 1)
+string(REPLACE "\\;" ";" changelog_head "${changelog_head}")
 string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
 if(NOT changelog_head MATCHES "^tavi \\(${version_pattern}-[0-9.]+\\) ")
   message(FATAL_ERROR "debian/changelog begins \"${changelog_head}\", not with version ${PROJECT_VERSION}-N "

@@ -14,6 +14,10 @@ mode=$1
 shift
 
 built() {  # OUT NAME: the first build's file NAME (a glob), which must exist
+  if [[ -f $1/skipped ]]; then
+    echo "package: $(cat "$1/skipped")" >&2
+    exit 77
+  fi
   local found=("$1"/first/$2)
   [[ -f ${found[0]} ]] || fail "no $2 in $1/first: did package_build pass?"
   echo "${found[0]}"
@@ -22,13 +26,16 @@ built() {  # OUT NAME: the first build's file NAME (a glob), which must exist
 case $mode in
 build)
   source=$(realpath "$1") out=$2
-  command -v git >/dev/null && git -C "$source" rev-parse --git-dir >/dev/null 2>&1 ||
-    { echo "package: the sources are not a git checkout; nothing to build from"; exit 77; }
+  rm -rf "$out"
+  mkdir -p "$out"
+  if ! command -v git >/dev/null || ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    # The checks of the package skip with it.
+    echo "the sources are not a git checkout; no package to build from them" | tee "$out/skipped"
+    exit 77
+  fi
   for tool in dpkg-buildpackage dh; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
   done
-  rm -rf "$out"
-  mkdir -p "$out"
   snapshot=$(git -C "$source" stash create 2>/dev/null) || true
   umask 0002
   for build in first second; do
@@ -83,8 +90,8 @@ reproducible)
 modes)
   out=$1
   failed=0
+  built "$out" '*.changes' >/dev/null
   for package in "$out"/first/*.deb; do
-    [[ -f $package ]] || fail "no package in $out/first: did package_build pass?"
     # Each line: mode owner/group size date time path.
     wrong=$(dpkg-deb --contents "$package" | awk '
       { path = $6; sub(/^\.\//, "/", path) }
