@@ -38,14 +38,24 @@ build)
   done
   snapshot=$(git -C "$source" stash create 2>/dev/null) || true
   umask 0002
+  # The two builds run at once: the suite waits for the pair as for one.
+  pids=()
   for build in first second; do
     tree=$(bash "$source/packaging/source_package.sh" "$out/$build" "${snapshot:-HEAD}") ||
       fail "could not make the source package"
-    if ! (cd "$tree" && dpkg-buildpackage -us -uc) >"$out/$build.log" 2>&1; then
+    (cd "$tree" && dpkg-buildpackage -us -uc) >"$out/$build.log" 2>&1 &
+    pids+=($!)
+  done
+  failed=0
+  for i in 0 1; do
+    build=$([[ $i == 0 ]] && echo first || echo second)
+    if ! wait "${pids[$i]}"; then
       tail -40 "$out/$build.log" >&2
-      fail "dpkg-buildpackage failed in $tree (log: $out/$build.log)"
+      echo "FAIL: dpkg-buildpackage failed in $out/$build (log: $out/$build.log)" >&2
+      failed=1
     fi
   done
+  ((failed == 0)) || exit 1
   echo "package: built twice from ${snapshot:-HEAD} under umask 0002: $(cd "$out/first" && echo *.deb)"
   ;;
 lintian)
