@@ -38,7 +38,10 @@ build)
   done
   snapshot=$(git -C "$source" stash create 2>/dev/null) || true
   umask 0002
-  # The two builds run at once: the suite waits for the pair as for one.
+  # The two builds run at once, each on half the processors unless the
+  # caller chose: the suite waits for the pair as for one, and its other
+  # tests keep their share of the machine.
+  export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$((($(nproc) + 1) / 2))}
   pids=()
   for build in first second; do
     tree=$(bash "$source/packaging/source_package.sh" "$out/$build" "${snapshot:-HEAD}") ||
