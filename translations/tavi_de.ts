@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Denkspiel</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a 5 × 5 board back to blue</source>
+        <translation>Die Felder eines 5 × 5-Bretts wieder blau umdrehen</translation>
+    </message>
+    <message>
+        <source>puzzle;flip;board;cells;logic;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon.</extracomment>
+        <translation>Puzzle;Denkspiel;umdrehen;Brett;Felder;Logik;</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a small board back to blue</source>
+        <translation>Die Felder eines kleinen Bretts wieder blau umdrehen</translation>
+    </message>
+    <message>
+        <source>TAVI is a puzzle for one player. The board has 5 × 5 cells, each blue or red; pressing a cell flips it and its four neighbours. Each game starts from a board the program has scrambled with a few random presses, and you bring it back to all blue in as few moves and seconds as you can.</source>
+        <translation>TAVI ist ein Denkspiel für eine Person. Das Brett hat 5 × 5 Felder, jedes blau oder rot; ein Druck auf ein Feld dreht es und seine vier Nachbarn um. Jedes Spiel beginnt mit einem Brett, das das Programm mit einigen zufälligen Drücken verwürfelt hat, und Sie bringen es mit so wenigen Zügen und Sekunden wie möglich wieder ganz auf Blau.</translation>
+    </message>
+    <message>
+        <source>Four levels set the number of presses and the par. The best times of the three upper levels are kept with your name, and an analysis mode shows every way to clear any pattern you paint on the board.</source>
+        <translation>Vier Stufen legen die Zahl der Drücke und die Vorgabe fest. Die besten Zeiten der drei oberen Stufen werden mit Ihrem Namen gespeichert, und ein Analysemodus zeigt jeden Weg, ein beliebiges auf das Brett gemaltes Muster zu lösen.</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>row %1 column %2</source>

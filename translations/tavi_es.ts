@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Juego de lógica</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a 5 × 5 board back to blue</source>
+        <translation>Voltea las casillas de un tablero de 5 × 5 hasta dejarlas en azul</translation>
+    </message>
+    <message>
+        <source>puzzle;flip;board;cells;logic;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon.</extracomment>
+        <translation>rompecabezas;puzle;voltear;tablero;casillas;lógica;</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a small board back to blue</source>
+        <translation>Voltea las casillas de un tablero pequeño hasta dejarlas en azul</translation>
+    </message>
+    <message>
+        <source>TAVI is a puzzle for one player. The board has 5 × 5 cells, each blue or red; pressing a cell flips it and its four neighbours. Each game starts from a board the program has scrambled with a few random presses, and you bring it back to all blue in as few moves and seconds as you can.</source>
+        <translation>TAVI es un rompecabezas para un jugador. El tablero tiene 5 × 5 casillas, cada una azul o roja; al pulsar una casilla se voltean ella y sus cuatro vecinas. Cada partida empieza con un tablero que el programa ha revuelto con unas cuantas pulsaciones al azar, y tú lo devuelves todo a azul en los menos movimientos y segundos que puedas.</translation>
+    </message>
+    <message>
+        <source>Four levels set the number of presses and the par. The best times of the three upper levels are kept with your name, and an analysis mode shows every way to clear any pattern you paint on the board.</source>
+        <translation>Cuatro niveles fijan el número de pulsaciones y el par. Los mejores tiempos de los tres niveles superiores se guardan con tu nombre, y un modo de análisis muestra todas las formas de resolver cualquier patrón que pintes en el tablero.</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>row %1 column %2</source>

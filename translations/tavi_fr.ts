@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Jeu de réflexion</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a 5 × 5 board back to blue</source>
+        <translation>Retournez les cases d’un plateau de 5 × 5 pour les remettre en bleu</translation>
+    </message>
+    <message>
+        <source>puzzle;flip;board;cells;logic;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon.</extracomment>
+        <translation>casse-tête;réflexion;retourner;plateau;cases;logique;</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a small board back to blue</source>
+        <translation>Retournez les cases d’un petit plateau pour les remettre en bleu</translation>
+    </message>
+    <message>
+        <source>TAVI is a puzzle for one player. The board has 5 × 5 cells, each blue or red; pressing a cell flips it and its four neighbours. Each game starts from a board the program has scrambled with a few random presses, and you bring it back to all blue in as few moves and seconds as you can.</source>
+        <translation>TAVI est un casse-tête pour un joueur. Le plateau a 5 × 5 cases, chacune bleue ou rouge ; appuyer sur une case la retourne avec ses quatre voisines. Chaque partie commence par un plateau que le programme a mélangé de quelques appuis au hasard, et vous le remettez tout en bleu en aussi peu de coups et de secondes que possible.</translation>
+    </message>
+    <message>
+        <source>Four levels set the number of presses and the par. The best times of the three upper levels are kept with your name, and an analysis mode shows every way to clear any pattern you paint on the board.</source>
+        <translation>Quatre niveaux fixent le nombre d’appuis et le par. Les meilleurs temps des trois niveaux supérieurs sont gardés avec votre nom, et un mode d’analyse montre toutes les façons de résoudre un motif que vous peignez sur le plateau.</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>row %1 column %2</source>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>Puzzle game</source>
+        <translation>パズルゲーム</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a 5 × 5 board back to blue</source>
+        <translation>5 × 5 の盤のマスを裏返して青に戻す</translation>
+    </message>
+    <message>
+        <source>puzzle;flip;board;cells;logic;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon.</extracomment>
+        <translation>パズル;裏返す;盤;マス;論理;puzzle;logic;</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a small board back to blue</source>
+        <translation>小さな盤のマスを裏返して青に戻す</translation>
+    </message>
+    <message>
+        <source>TAVI is a puzzle for one player. The board has 5 × 5 cells, each blue or red; pressing a cell flips it and its four neighbours. Each game starts from a board the program has scrambled with a few random presses, and you bring it back to all blue in as few moves and seconds as you can.</source>
+        <translation>TAVI はひとりで遊ぶパズルです。盤には青か赤の 5 × 5 のマスがあり、マスを押すとそのマスと上下左右のマスが裏返ります。ゲームはプログラムが数回ランダムに押して崩した盤から始まり、できるだけ少ない手数と秒数ですべて青に戻します。</translation>
+    </message>
+    <message>
+        <source>Four levels set the number of presses and the par. The best times of the three upper levels are kept with your name, and an analysis mode shows every way to clear any pattern you paint on the board.</source>
+        <translation>四つのレベルで押す回数と基準手数が決まります。上の三つのレベルの最短時間は名前とともに記録され、分析モードでは盤に描いた模様を消すすべての方法が表示されます。</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>row %1 column %2</source>

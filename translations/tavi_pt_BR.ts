@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Jogo de lógica</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a 5 × 5 board back to blue</source>
+        <translation>Vire as casas de um tabuleiro 5 × 5 de volta para azul</translation>
+    </message>
+    <message>
+        <source>puzzle;flip;board;cells;logic;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon.</extracomment>
+        <translation>quebra-cabeça;virar;tabuleiro;casas;lógica;</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a small board back to blue</source>
+        <translation>Vire as casas de um tabuleiro pequeno de volta para azul</translation>
+    </message>
+    <message>
+        <source>TAVI is a puzzle for one player. The board has 5 × 5 cells, each blue or red; pressing a cell flips it and its four neighbours. Each game starts from a board the program has scrambled with a few random presses, and you bring it back to all blue in as few moves and seconds as you can.</source>
+        <translation>TAVI é um quebra-cabeça para um jogador. O tabuleiro tem 5 × 5 casas, cada uma azul ou vermelha; pressionar uma casa vira ela e suas quatro vizinhas. Cada partida começa com um tabuleiro que o programa embaralhou com alguns toques aleatórios, e você o deixa todo azul de novo com o mínimo de jogadas e segundos que conseguir.</translation>
+    </message>
+    <message>
+        <source>Four levels set the number of presses and the par. The best times of the three upper levels are kept with your name, and an analysis mode shows every way to clear any pattern you paint on the board.</source>
+        <translation>Quatro níveis definem o número de toques e o par. Os melhores tempos dos três níveis superiores ficam guardados com seu nome, e um modo de análise mostra todas as maneiras de resolver qualquer padrão que você pintar no tabuleiro.</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>row %1 column %2</source>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>Puzzle game</source>
+        <translation>Головоломка</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a 5 × 5 board back to blue</source>
+        <translation>Переверните клетки поля 5 × 5 обратно в синий цвет</translation>
+    </message>
+    <message>
+        <source>puzzle;flip;board;cells;logic;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon.</extracomment>
+        <translation>головоломка;перевернуть;поле;клетки;логика;</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a small board back to blue</source>
+        <translation>Переверните клетки маленького поля обратно в синий цвет</translation>
+    </message>
+    <message>
+        <source>TAVI is a puzzle for one player. The board has 5 × 5 cells, each blue or red; pressing a cell flips it and its four neighbours. Each game starts from a board the program has scrambled with a few random presses, and you bring it back to all blue in as few moves and seconds as you can.</source>
+        <translation>TAVI — головоломка для одного игрока. На поле 5 × 5 клеток, каждая синяя или красная; нажатие на клетку переворачивает её и четырёх её соседей. Каждая игра начинается с поля, которое программа перемешала несколькими случайными нажатиями, и вы возвращаете его к полностью синему за как можно меньшее число ходов и секунд.</translation>
+    </message>
+    <message>
+        <source>Four levels set the number of presses and the par. The best times of the three upper levels are kept with your name, and an analysis mode shows every way to clear any pattern you paint on the board.</source>
+        <translation>Четыре уровня задают число нажатий и норму ходов. Лучшее время трёх старших уровней сохраняется с вашим именем, а режим анализа показывает все способы убрать любой узор, нарисованный на поле.</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>row %1 column %2</source>

@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>TAVI</source>
+        <translation>TAVI</translation>
+    </message>
+    <message>
+        <source>Puzzle game</source>
+        <translation>益智游戏</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a 5 × 5 board back to blue</source>
+        <translation>把 5 × 5 棋盘上的格子翻回蓝色</translation>
+    </message>
+    <message>
+        <source>puzzle;flip;board;cells;logic;</source>
+        <extracomment>Search words for the menu, each followed by a semicolon.</extracomment>
+        <translation>益智;解谜;翻转;棋盘;格子;逻辑;</translation>
+    </message>
+    <message>
+        <source>Flip the cells of a small board back to blue</source>
+        <translation>把小棋盘上的格子翻回蓝色</translation>
+    </message>
+    <message>
+        <source>TAVI is a puzzle for one player. The board has 5 × 5 cells, each blue or red; pressing a cell flips it and its four neighbours. Each game starts from a board the program has scrambled with a few random presses, and you bring it back to all blue in as few moves and seconds as you can.</source>
+        <translation>TAVI 是一款单人益智游戏。棋盘有 5 × 5 个格子，每格为蓝色或红色；按下一个格子会翻转它和它的四个相邻格子。每局开始时，程序用几次随机按压打乱棋盘，你要用尽可能少的步数和秒数把它全部恢复为蓝色。</translation>
+    </message>
+    <message>
+        <source>Four levels set the number of presses and the par. The best times of the three upper levels are kept with your name, and an analysis mode shows every way to clear any pattern you paint on the board.</source>
+        <translation>四个级别决定按压的次数和标准步数。三个较高级别的最佳时间会与你的名字一起保存，分析模式会显示清除你在棋盘上画出的任何图案的所有方法。</translation>
+    </message>
+</context>
+<context>
     <name>Narration</name>
     <message>
         <source>row %1 column %2</source>
