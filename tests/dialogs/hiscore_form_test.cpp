@@ -99,7 +99,12 @@ TEST_F(HiScoreTest, AScreenReaderHearsTheRecordFirstAndReadsTheRowsByFocus) {
     QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
     EXPECT_EQ(dialog.ScoreData(3).accessibleName(), "Mid: seconds 999, No name");
     EXPECT_EQ(dialog.Name_Label(3).text(), QString::fromUtf8("名前無し"));
-    QTest::keyClick(&dialog.ScoreData(2), Qt::Key_Return);  // Enter from a row is OK
+    // Enter from a row is OK. The click left the focus on Clear, where Enter
+    // is Clear: back to the first row first, as the player would go.
+    dialog.ScoreData(2).setFocus(Qt::BacktabFocusReason);
+    ASSERT_EQ(focused(dialog), &dialog.ScoreData(2));
+    QTest::keyClick(focused(dialog), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible()) << "Enter from a row left the dialog open";
   }, [&] { dialog.Show_Modal(0); });
   EXPECT_FALSE(dialog.isVisible());
 }
