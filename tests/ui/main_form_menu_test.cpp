@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "game/levels.h"
 #include "main_form_fixture.h"
 
 namespace ui::testing {
@@ -47,7 +48,8 @@ TEST_F(MenuTest, GameModeMenusAfterLoad) {
   EXPECT_FALSE(form->RETRY_MENU->isEnabled());
   EXPECT_FALSE(form->Answer_Menu->isEnabled());
   EXPECT_TRUE(form->START_MENU->isEnabled());
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(form->Level_Menu[k]->isChecked(), k == 3) << k;
+  for (const game::LevelInfo& level : game::kLevels)
+    EXPECT_EQ(form->Level_Menu[level.number]->isChecked(), level.number == 3) << level.number;
   EXPECT_EQ(form->START_MENU->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(form->mnuGameMode->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
   EXPECT_EQ(form->mnuKaisekiMode->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -102,7 +104,8 @@ TEST_F(MenuTest, LevelItemsFollowTheChosenLevel) {
   start();
   for (int level : {4, 2, 2}) {
     form->Level_Menu[level]->trigger();
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(form->Level_Menu[k]->isChecked(), k == level) << level << k;
+    for (const game::LevelInfo& item : game::kLevels)
+      EXPECT_EQ(form->Level_Menu[item.number]->isChecked(), item.number == level) << level << item.number;
     EXPECT_EQ(state.Level, level);
     EXPECT_TRUE(state.Setting_Changed);
   }
