@@ -145,6 +145,8 @@ struct SpecialFile {
   bool saves;          // a file the store no longer uses
 };
 
+void PrintTo(const SpecialFile& c, std::ostream* out) { *out << c.name; }
+
 class NotARegularFile : public testing::TempStore, public ::testing::WithParamInterface<SpecialFile> {};
 
 // Never waited on, never replaced, never read as a store: the read gives

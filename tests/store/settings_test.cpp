@@ -110,6 +110,8 @@ struct BadEntry {
   const char* line;
 };
 
+void PrintTo(const BadEntry& c, std::ostream* out) { *out << c.line; }
+
 class HandEdited : public testing::TempStore, public ::testing::WithParamInterface<BadEntry> {};
 
 TEST_P(HandEdited, FallsBackAloneToItsDefault) {

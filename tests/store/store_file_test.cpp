@@ -28,6 +28,16 @@ using testing::inodeOf;
 // in its way: a regular file where a folder must be, or a folder where the file must be.
 enum class Blocker { FolderIsAFile, FileIsAFolder, ConfigHomeUnderAFile };
 
+const char* nameOf(Blocker blocker) {
+  switch (blocker) {
+    case Blocker::FolderIsAFile: return "FolderIsAFile";
+    case Blocker::FileIsAFolder: return "FileIsAFolder";
+    case Blocker::ConfigHomeUnderAFile: return "ConfigHomeUnderAFile";
+  }
+  return "Unknown";
+}
+void PrintTo(Blocker blocker, std::ostream* out) { *out << nameOf(blocker); }
+
 class UnwritableStore : public testing::TempStore, public ::testing::WithParamInterface<Blocker> {
  protected:
   void SetUp() override {
@@ -46,14 +56,7 @@ class UnwritableStore : public testing::TempStore, public ::testing::WithParamIn
   }
 };
 
-std::string blockerName(const ::testing::TestParamInfo<Blocker>& info) {
-  switch (info.param) {
-    case Blocker::FolderIsAFile: return "FolderIsAFile";
-    case Blocker::FileIsAFolder: return "FileIsAFolder";
-    case Blocker::ConfigHomeUnderAFile: return "ConfigHomeUnderAFile";
-  }
-  return "Unknown";
-}
+std::string blockerName(const ::testing::TestParamInfo<Blocker>& info) { return nameOf(info.param); }
 
 TEST_P(UnwritableStore, RecordsThatCannotBeSavedAreReported) {
   Settings settings(state);

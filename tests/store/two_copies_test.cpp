@@ -177,6 +177,8 @@ struct AloneCase {
   std::function<void(game::AppState&)> run;
 };
 
+void PrintTo(const AloneCase& c, std::ostream* out) { *out << c.name; }
+
 class OneCopyAlone : public testing::TempStore, public ::testing::WithParamInterface<AloneCase> {};
 
 // On a file as the game (through QSettings) has always written it.
@@ -235,6 +237,8 @@ QByteArray deadProcessLock() {
   EXPECT_TRUE(gone.waitForFinished());
   return QByteArray::number(gone.processId()) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + "\n";
 }
+
+void PrintTo(const DeadLock& c, std::ostream* out) { *out << c.name; }
 
 class LeftLock : public testing::TempStore, public ::testing::WithParamInterface<DeadLock> {};
 
