@@ -66,7 +66,15 @@ depends=$(dpkg-deb --field "${first[0]}" Depends)
   fail "the package does not depend on the Qt libraries it links to: Depends: $depends"
 
 # The copy: what git would check out, with the tree's changes to its files.
+# Files not yet added to git are not in it, though this tree's build may
+# have used them: a difference then is theirs, and is told as theirs.
 snapshot=$(git -C "$source" stash create 2>/dev/null) || true
+untracked=$(git -C "$source" ls-files --others --exclude-standard 2>/dev/null | head -20) || true
+untracked_note() {
+  [[ -n $untracked ]] || return 0
+  echo "the checkout has files not yet added to git, which the copy of the sources leaves out:" >&2
+  echo "$untracked" | sed 's/^/  /' >&2
+}
 mkdir "$work/copy"
 git -C "$source" archive "${snapshot:-HEAD}" | tar -x -C "$work/copy" || fail "could not copy the sources"
 options=(-DBUILD_TESTING=OFF)
@@ -82,6 +90,8 @@ done
 if ! { cmake -S "$work/copy" -B "$work/copy/$place" "${options[@]}" &&
        cmake --build "$work/copy/$place"; } >"$work/copy.log" 2>&1; then
   tail -30 "$work/copy.log" >&2
+  untracked_note
+  [[ -z $untracked ]] || fail "the copy of the sources did not build without the files not yet added to git"
   fail "the copy of the sources did not build (it has only the files git tracks)"
 fi
 # The copy is no git checkout: it is given the time the first package took.
@@ -98,6 +108,8 @@ if ! cmp "${first[0]}" "${second[0]}"; then
     dpkg-deb -R "$work/$deb"/*.deb "$work/$deb-files"
   done
   diff -r "$work/first-files" "$work/second-files" >&2 || true
+  untracked_note
+  [[ -z $untracked ]] || fail "the two builds differ, and the checkout has files not yet added to git: add them (or remove them) and build again"
   fail "two builds of the same commit differ"
 fi
 echo "reproducible: two builds are the same bytes, every file at $(date -u -d "@$epoch" '+%F %T') UTC"
