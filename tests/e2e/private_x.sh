@@ -16,22 +16,34 @@ trap cleanup EXIT
 # The server chooses its display itself (-displayfd) and tells it once it
 # takes connections: only the server can see every display in use, a
 # server's socket in another root or namespace among them, which a look for
-# free socket files here would miss.
+# free socket files here would miss. A server that cannot then be reached
+# on the display it named is ended and another started, a few times.
 # usage: start_x WIDTHxHEIGHT
 start_x() {
-  local size=$1 display=
-  rm -f "$work/displayfd"
-  mkfifo "$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  # The read ends as soon as the server writes its number, or at once when
-  # it ends without one; the bound is for a server that hangs, far beyond
-  # what a busy machine takes.
-  read -r -t 120 display <"$work/displayfd" || true
-  rm -f "$work/displayfd"
-  [[ $display =~ ^[0-9]+$ ]] && kill -0 "$xvfb_pid" 2>/dev/null || fail "no X display could be started"
-  export DISPLAY=":$display"
-  learn_function_keys
+  local size=$1 display tries
+  for tries in 1 2 3; do
+    display=
+    rm -f "$work/displayfd"
+    mkfifo "$work/displayfd"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    # The read ends as soon as the server writes its number, or at once when
+    # it ends without one; the bound is for a server that hangs, far beyond
+    # what a busy machine takes.
+    read -r -t 120 display <"$work/displayfd" || true
+    rm -f "$work/displayfd"
+    if [[ $display =~ ^[0-9]+$ ]] && kill -0 "$xvfb_pid" 2>/dev/null &&
+       xdpyinfo -display ":$display" >/dev/null 2>&1; then
+      export DISPLAY=":$display"
+      learn_function_keys
+      return
+    fi
+    echo "the X server on :${display:-?} could not be reached (try $tries)" >>"$work/xvfb-tries.log"
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no X display could be started"
 }
 
 # xdotool presses a key through the first entry of the keymap that holds its
@@ -90,5 +102,9 @@ fail() {
   [[ -f ${ini:-} ]] && { echo "--- settings file:" >&2; cat "$ini" >&2; }
   [[ -f $work/game.log ]] && { echo "--- the game's output:" >&2; cat "$work/game.log" >&2; }
   [[ -f $work/xvfb.log ]] && { echo "--- the X server's output:" >&2; tail -5 "$work/xvfb.log" >&2; }
+  [[ -f $work/xvfb-tries.log ]] && cat "$work/xvfb-tries.log" >&2
+  if [[ -n ${xvfb_pid:-} ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "--- the X server (pid $xvfb_pid, on ${DISPLAY:-no display}) had already ended" >&2
+  fi
   exit 1
 }
