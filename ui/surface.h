@@ -60,6 +60,7 @@ class Surface : public QWidget {
   int add(Control control);
   int find(const QString& name, int index) const;  // kNone when there is no such control
   const Control& control(int id) const { return controls[id]; }
+  int controlCount() const { return static_cast<int>(controls.size()); }
   const Control& control(const QString& name, int index) const;
 
   void setControlVisible(int id, bool visible);

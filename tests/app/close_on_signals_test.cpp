@@ -30,6 +30,8 @@ struct SignalCase {
   bool signalWhileStarting;  // sent while held back, before the handler is in place
 };
 
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
 class CloseSignals : public ::testing::TestWithParam<SignalCase> {};
 
 // What the child does; it ends through close(), a signal, or kNeverEnded.

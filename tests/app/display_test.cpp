@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OffscreenNeedsNoDisplay", session("", "", "offscreen"), {}, "", ""},
         Case{"ChosenXIsGone", session(":5", "wayland-0", "xcb"), {kWayland0}, "", "DISPLAY is not usable"},
         Case{"ChosenWaylandIsGone", session(":5", "", "wayland"), {kX5}, "", "WAYLAND_DISPLAY is not usable"},
+        Case{"ChosenWaylandEglIsGone", session(":5", "", "wayland-egl"), {kX5}, "", "WAYLAND_DISPLAY is not usable"},
+        Case{"ChosenWaylandEglIsThere", session("", "wayland-0", "wayland-egl"), {kWayland0}, "", ""},
         Case{"ChosenXIsThere", session(":5", "", "xcb"), {kX5}, "", ""},
         Case{"EitherChosenOneWillDo", session(":5", "wayland-1", "wayland;xcb"), {kX5}, "", ""},
         Case{"PlatformOptionBeatsTheEnvironment", withOptions(session("", "", "xcb"), "offscreen", ""), {}, "", ""},

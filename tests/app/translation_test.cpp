@@ -96,18 +96,35 @@ TEST(LanguageChoice, InstallingForALocaleChangesTheTextsOnlyOutsideC) {
 }
 
 // Qt's own texts (a message box's buttons, a text box's context menu) in
-// the player's language, where the system has Qt's translations; English,
-// as Qt writes them, where it has not.
-TEST(LanguageChoice, QtsOwnTextsFollowWhereTheSystemHasThem) {
+// the language the game chose, where the system has Qt's translations;
+// English, as Qt writes them, where it has not. An Italian player, whose
+// language the game does not ship, reads the game in English and so Qt's
+// buttons too, though the system has Qt's Italian.
+TEST(LanguageChoice, QtsOwnTextsFollowTheChosenLanguageWhereTheSystemHasThem) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!QFile::exists(folder + "/qtbase_ja.qm")) GTEST_SKIP() << "no Qt translations in " << folder.toStdString();
+  const struct {
+    const char* locale;
+    const char* language;
+    const char* qtsFile;  // Qt's translation the locale's own name would find
+    bool translated;
+  } kCases[] = {{"ja_JP", "ja", "qtbase_ja.qm", true}, {"it_IT", "en", "qtbase_it.qm", false}};
   QCoreApplication& application = *QCoreApplication::instance();
   const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
-  ASSERT_EQ(installTranslation(application, QLocale("ja_JP")), "ja");
-  EXPECT_NE(cancel(), "Cancel");
-  for (QTranslator* translator : application.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly))
-    delete translator;
-  EXPECT_EQ(cancel(), "Cancel");
+  for (const auto& c : kCases) {
+    if (!QFile::exists(folder + u'/' + QLatin1String(c.qtsFile)))
+      GTEST_SKIP() << "no " << c.qtsFile << " in " << folder.toStdString();
+  }
+  const QString english = QStringLiteral("Cancel");
+  for (const auto& c : kCases) {
+    ASSERT_EQ(installTranslation(application, QLocale(c.locale)), QLatin1String(c.language));
+    if (c.translated)
+      EXPECT_NE(cancel(), english) << c.locale;
+    else
+      EXPECT_EQ(cancel(), english) << c.locale;
+    for (QTranslator* translator : application.findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly))
+      delete translator;
+    EXPECT_EQ(cancel(), english);
+  }
 }
 
 // The written texts, and what an English player reads instead of each: the

@@ -82,6 +82,9 @@ bool isCornerPixel(int x, int y) {
   return cx + cy <= 1;
 }
 
+const char* colourOf(const CellFamily& f) { return f.top == kCyan ? "Blue" : "Red"; }
+void PrintTo(const CellFamily& f, std::ostream* out) { *out << colourOf(f); }
+
 class Cell : public testing::TestWithParam<CellFamily> {};
 
 TEST_P(Cell, RaisedKeyStandsUpLitFromTheTopLeft) {
@@ -132,7 +135,7 @@ TEST_P(Cell, PressedKeyIsTheRaisedTopMovedTwoPixelsWithFlatBevels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothColours, Cell, testing::Values(kBlueCell, kRedCell),
-                         [](const auto& info) { return info.param.top == kCyan ? "Blue" : "Red"; });
+                         [](const auto& info) { return colourOf(info.param); });
 
 TEST(Cell, BlueKeyTopIsCyanNotBlue) {
   for (Picture which : {Picture::CellBlueRaised, Picture::CellBluePressed}) {

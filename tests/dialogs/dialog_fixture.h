@@ -15,19 +15,29 @@
 #include "game/app_state.h"
 #include "store/settings.h"
 
-// Runs `inside` once the modal showing that `open` starts is up. A dialog
-// still open after that (a failed check) is shut so the test cannot hang.
+// Runs `inside` once the modal showing that `open` starts is up; `inside`
+// ends it as the player would. A dialog it leaves open fails the test and is
+// shut then, so the test can neither hang nor pass on a close it did not make.
 template <typename Dialog>
 void whileShown(Dialog& dialog, std::function<void()> inside, std::function<void()> open) {
   bool ran = false;
   QTimer::singleShot(0, &dialog, [&] {
     ran = true;
     inside();
+    if (dialog.isVisible()) {
+      ADD_FAILURE() << "the dialog was still open when the checks ended";
+      dialog.done(0);
+    }
   });
+  // Only for a showing that never gets to run `inside`: a bound a busy
+  // machine does not reach, and a failure when it is reached.
   QTimer guard;
   guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, &dialog, [&] { dialog.done(0); });
-  guard.start(5000);
+  QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
+    ADD_FAILURE() << "the dialog's showing did not get to its checks; closed by the guard";
+    dialog.done(0);
+  });
+  guard.start(60000);
   open();
   EXPECT_TRUE(ran) << "the dialog's showing ended before it was driven";
 }

@@ -11,26 +11,69 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "dialog_fixture.h"
 #include "dialogs/help.h"
+#include "game/levels.h"
 
 namespace {
 
 using dialogs::HISCORE_FORM;
 
+// The table before each test: every record row the level table has holds a
+// name and a time of its own (Ann 40, Bob 80, Cy 120, ...), so that a row
+// the dialog forgets or mixes up stands out.
+const char* const kEarlierNames[] = {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal"};
+
+std::size_t rowOf(int level) {
+  const std::vector<int> levels = game::recordLevels();
+  return static_cast<std::size_t>(std::find(levels.begin(), levels.end(), level) - levels.begin());
+}
+std::string earlierName(int level) { return kEarlierNames[rowOf(level)]; }
+std::int16_t earlierTime(int level) { return static_cast<std::int16_t>(40 * (rowOf(level) + 1)); }
+
+// The record levels other than one.
+std::vector<int> recordLevelsBut(int level) {
+  std::vector<int> others;
+  for (const int k : game::recordLevels())
+    if (k != level) others.push_back(k);
+  return others;
+}
+
+struct Record {
+  std::string name;
+  std::int16_t seconds;
+};
+using Records = std::map<int, Record>;
+// What the rows not named hold: the earlier table, or the cleared one.
+enum class Rest { Earlier, Cleared };
+
 class HiScoreTest : public DialogTest {
  protected:
-  HiScoreTest() {
-    state.HiScore_Name = {"", "", "Ann", "Bob", "Cy"};
-    state.HiScore_Data = {0, 0, 40, 80, 120};
+  HiScoreTest() { setEarlierTable(); }
+
+  void setEarlierTable() {
+    static_assert(std::size(kEarlierNames) >= game::kLevelCount, "a name for every record row");
+    state.HiScore_Name = {};
+    state.HiScore_Data = {};
+    for (const int k : game::recordLevels()) {
+      state.HiScore_Name[k] = earlierName(k);
+      state.HiScore_Data[k] = earlierTime(k);
+    }
   }
 
-  void expectRecords(const std::array<std::string, 3>& names, const std::array<std::int16_t, 3>& times) {
-    for (int k = 2; k <= 4; ++k) {
-      EXPECT_EQ(state.HiScore_Name[k], names[k - 2]) << "level " << k;
-      EXPECT_EQ(state.HiScore_Data[k], times[k - 2]) << "level " << k;
+  // Every record row holds what `changed` gives it, the others the rest.
+  void expectRecords(const Records& changed = {}, Rest rest = Rest::Earlier) {
+    for (const int k : game::recordLevels()) {
+      Record expected = rest == Rest::Earlier ? Record{earlierName(k), earlierTime(k)} : Record{game::kEmptyName, 999};
+      if (const auto row = changed.find(k); row != changed.end()) expected = row->second;
+      EXPECT_EQ(state.HiScore_Name[k], expected.name) << "level " << k;
+      EXPECT_EQ(state.HiScore_Data[k], expected.seconds) << "level " << k;
     }
   }
 
@@ -43,14 +86,11 @@ TEST_F(HiScoreTest, ViewModeShowsTheTableInLabelsAndOkChangesNothing) {
   state.Entry_Level = 0;
   whileShown(dialog, [&] {
     EXPECT_EQ(dialog.windowTitle(), "Hi Score");
-    const char* levels[] = {"初級：", "中級：", "上級："};
-    const char* times[] = {"40", "80", "120"};
-    const char* names[] = {"Ann", "Bob", "Cy"};
-    for (int k = 2; k <= 4; ++k) {
-      EXPECT_EQ(dialog.HiScoreLabel(k).text(), QString::fromUtf8(levels[k - 2]));
-      EXPECT_EQ(dialog.ScoreData(k).text(), times[k - 2]);
+    for (const int k : game::recordLevels()) {
+      EXPECT_EQ(dialog.HiScoreLabel(k).text(), QString::fromUtf8(game::levelInfo(k).recordCaption));
+      EXPECT_EQ(dialog.ScoreData(k).text(), QString::number(earlierTime(k)));
       EXPECT_TRUE(dialog.Name_Label(k).isVisible());
-      EXPECT_EQ(dialog.Name_Label(k).text(), names[k - 2]);
+      EXPECT_EQ(dialog.Name_Label(k).text().toStdString(), earlierName(k));
       EXPECT_FALSE(dialog.ScoreName(k).isVisible());
     }
     EXPECT_EQ(focused(dialog), &dialog.HiscoreOK_Command());
@@ -58,7 +98,7 @@ TEST_F(HiScoreTest, ViewModeShowsTheTableInLabelsAndOkChangesNothing) {
   }, [&] { dialog.Show_Modal(0); });
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(dialog.isLoaded());
-  expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+  expectRecords();
   EXPECT_FALSE(state.Setting_Changed);
 }
 
@@ -75,7 +115,7 @@ TEST_F(HiScoreTest, AScreenReaderHearsTheRecordFirstAndReadsTheRowsByFocus) {
               "Easy: seconds 40, Ann. Hard: seconds 120, Cy.");
     EXPECT_EQ(dialog.ScoreName(3).accessibleName(), "Name for Mid");
     EXPECT_EQ(dialog.HiScoreLabel(3).text(), QString::fromUtf8("中級："));
-    for (int k : {2, 4}) {
+    for (const int k : recordLevelsBut(3)) {
       EXPECT_EQ(dialog.ScoreData(k).focusPolicy(), Qt::NoFocus) << "no reader, no focus";
       EXPECT_EQ(dialog.ScoreData(k).buddy(), nullptr);
     }
@@ -85,21 +125,27 @@ TEST_F(HiScoreTest, AScreenReaderHearsTheRecordFirstAndReadsTheRowsByFocus) {
   dialog.setScreenReaderCheck([] { return true; });
   state.Entry_Level = 0;
   whileShown(dialog, [&] {
-    const char* rows[] = {"Easy: seconds 40, Ann", "Mid: seconds 80, Bob", "Hard: seconds 120, Cy"};
     EXPECT_EQ(dialog.accessibleDescription(), "Easy: seconds 40, Ann. Mid: seconds 80, Bob. Hard: seconds 120, Cy.");
-    EXPECT_EQ(focused(dialog), &dialog.ScoreData(2));
-    for (int k = 2; k <= 4; ++k) {
+    for (const int k : game::recordLevels()) {
       // A row that labels something is no message of the dialog's: the
       // reader reads the description once, not the rows as well.
       EXPECT_EQ(dialog.ScoreData(k).buddy(), &dialog.ScoreName(k));
-      EXPECT_EQ(focused(dialog)->accessibleName(), QString::fromUtf8(rows[k - 2]));
+      EXPECT_EQ(focused(dialog), &dialog.ScoreData(k)) << "the rows take the focus in order";
+      EXPECT_EQ(dialog.ScoreData(k).accessibleName().toStdString(),
+                std::string(game::levelInfo(k).spokenName) + ": seconds " + std::to_string(earlierTime(k)) + ", " +
+                    earlierName(k));
       QTest::keyClick(focused(dialog), Qt::Key_Tab);
     }
     EXPECT_EQ(focused(dialog), &dialog.HiscoreOK_Command());
     QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
     EXPECT_EQ(dialog.ScoreData(3).accessibleName(), "Mid: seconds 999, No name");
     EXPECT_EQ(dialog.Name_Label(3).text(), QString::fromUtf8("名前無し"));
-    QTest::keyClick(&dialog.ScoreData(2), Qt::Key_Return);  // Enter from a row is OK
+    // Enter from a row is OK. The click left the focus on Clear, where Enter
+    // is Clear: back to the first row first, as the player would go.
+    dialog.ScoreData(2).setFocus(Qt::BacktabFocusReason);
+    ASSERT_EQ(focused(dialog), &dialog.ScoreData(2));
+    QTest::keyClick(focused(dialog), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible()) << "Enter from a row left the dialog open";
   }, [&] { dialog.Show_Modal(0); });
   EXPECT_FALSE(dialog.isVisible());
 }
@@ -112,16 +158,15 @@ TEST_F(HiScoreTest, EntryModeOpensTheRowOfTheLevelWithTheNewTime) {
     EXPECT_EQ(dialog.ScoreName(3).text(), "");
     EXPECT_FALSE(dialog.Name_Label(3).isVisible());
     EXPECT_EQ(focused(dialog), &dialog.ScoreName(3));
-    for (int k : {2, 4}) {
+    for (const int k : recordLevelsBut(3)) {
       EXPECT_FALSE(dialog.ScoreName(k).isVisible());
       EXPECT_TRUE(dialog.Name_Label(k).isVisible());
+      EXPECT_EQ(dialog.ScoreData(k).text(), QString::number(earlierTime(k)));
     }
-    EXPECT_EQ(dialog.ScoreData(2).text(), "40");
-    EXPECT_EQ(dialog.ScoreData(4).text(), "120");
     QTest::keyClicks(focused(dialog), "Ramo");
     QTest::mouseClick(&dialog.HiscoreOK_Command(), Qt::LeftButton);
   }, [&] { dialog.Show_Modal(57); });
-  expectRecords({"Ann", "Ramo", "Cy"}, {40, 57, 120});
+  expectRecords({{3, {"Ramo", 57}}});
   EXPECT_TRUE(state.Setting_Changed);
 }
 
@@ -208,16 +253,15 @@ const EntryCase kEntryCases[] = {
 TEST_F(HiScoreTest, EntryModeStoresOnlyAfterAKeyWentDownInTheBox) {
   for (const EntryCase& c : kEntryCases) {
     SCOPED_TRACE(c.what);
-    state.HiScore_Name = {"", "", "Ann", "Bob", "Cy"};
-    state.HiScore_Data = {0, 0, 40, 80, 120};
+    setEarlierTable();
     state.Setting_Changed = false;
     state.Entry_Level = 3;
     whileShown(dialog, [&] { c.keys(focused(dialog), dialog); }, [&] { dialog.Show_Modal(57); });
     EXPECT_FALSE(dialog.isVisible());
     if (c.stored) {
-      expectRecords({"Ann", c.name, "Cy"}, {40, 57, 120});
+      expectRecords({{3, {c.name, 57}}});
     } else {
-      expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+      expectRecords();
     }
     EXPECT_EQ(state.Setting_Changed, c.stored);
     EXPECT_TRUE(dialog.isLoaded()) << "OK and Enter only hide the dialog";
@@ -243,7 +287,7 @@ TEST_F(HiScoreTest, F1InTheBoxCountsAsAKeyAndStillOpensTheHelp) {
     clickOk(nullptr, dialog);
   }, [&] { dialog.Show_Modal(57); });
   EXPECT_TRUE(helpShown);
-  expectRecords({"Ann", "", "Cy"}, {40, 57, 120});
+  expectRecords({{3, {"", 57}}});
   EXPECT_TRUE(state.Setting_Changed);
 }
 
@@ -255,16 +299,17 @@ TEST_F(HiScoreTest, OkLeavesEveryOtherRowsStoredNameWhole) {
                                "山田花子山田花子山田花子", std::string(40000, 'n')};
   for (const std::string& name : names) {
     SCOPED_TRACE(testing::Message() << name.substr(0, 12) << "… (" << name.size() << " bytes)");
-    state.HiScore_Name = {"", "", name, "Bob", name};
-    state.HiScore_Data = {0, 0, 40, 80, 120};
+    setEarlierTable();
+    for (const int k : recordLevelsBut(3)) state.HiScore_Name[k] = name;
     state.Entry_Level = 3;
     whileShown(dialog, [&] {
-      EXPECT_TRUE(dialog.Name_Label(2).text().toStdString() == name) << "the label is cut";
+      for (const int k : recordLevelsBut(3))
+        EXPECT_TRUE(dialog.Name_Label(k).text().toStdString() == name) << "the label of row " << k << " is cut";
       QTest::keyClicks(focused(dialog), "Ramo");
       QTest::keyClick(focused(dialog), Qt::Key_Return);
     }, [&] { dialog.Show_Modal(57); });
     // Compared whole, reported by size: a cut name of 40000 bytes says no more.
-    for (int k : {2, 4}) {
+    for (const int k : recordLevelsBut(3)) {
       EXPECT_TRUE(state.HiScore_Name[k] == name)
           << "row " << k << " holds " << state.HiScore_Name[k].size() << " bytes";
     }
@@ -284,7 +329,7 @@ TEST_F(HiScoreTest, CloseBoxStoresNothingAndSavesThePlace) {
   }, [&] { dialog.Show_Modal(10); });
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(dialog.isLoaded());
-  expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+  expectRecords();
   EXPECT_FALSE(state.Setting_Changed);
   EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), shownAt);
 }
@@ -292,10 +337,9 @@ TEST_F(HiScoreTest, CloseBoxStoresNothingAndSavesThePlace) {
 // The dialog has no cancel: Escape is one more key going down, in whichever
 // box is open or on either button, and the dialog stays up until OK.
 TEST_F(HiScoreTest, EscapeNeverClosesTheDialog) {
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     SCOPED_TRACE(testing::Message() << "entry row " << k);
-    state.HiScore_Name = {"", "", "Ann", "Bob", "Cy"};
-    state.HiScore_Data = {0, 0, 40, 80, 120};
+    setEarlierTable();
     state.Setting_Changed = false;
     state.Entry_Level = static_cast<std::int16_t>(k);
     whileShown(dialog, [&] {
@@ -336,32 +380,30 @@ struct EndingCase {
   int entryLevel;
   std::function<void(HISCORE_FORM& dialog)> before;
   bool changed;
-  std::array<std::string, 3> names;
-  std::array<std::int16_t, 3> times;
+  Records records;  // the rows that changed
+  Rest rest;
 };
 
 const EndingCase kEndingCases[] = {
     {"a name typed", 3, [](HISCORE_FORM& d) { QTest::keyClicks(&d.ScoreName(3), "Ak"); }, true,
-     {"Ann", "Ak", "Cy"}, {40, 57, 120}},
-    {"nothing typed", 3, [](HISCORE_FORM&) {}, true, {"Ann", "名前無し", "Cy"}, {40, 57, 120}},
+     {{3, {"Ak", 57}}}, Rest::Earlier},
+    {"nothing typed", 3, [](HISCORE_FORM&) {}, true, {{3, {"名前無し", 57}}}, Rest::Earlier},
     {"a name typed and erased", 4,
      [](HISCORE_FORM& d) {
        QTest::keyClicks(&d.ScoreName(4), "A");
        QTest::keyClick(&d.ScoreName(4), Qt::Key_Backspace);
      },
-     true, {"Ann", "Bob", "名前無し"}, {40, 80, 57}},
+     true, {{4, {"名前無し", 57}}}, Rest::Earlier},
     {"a composition not yet committed", 2, [](HISCORE_FORM& d) { compose(&d.ScoreName(2), "やま"); }, true,
-     {"名前無し", "Bob", "Cy"}, {57, 80, 120}},
-    {"Clear", 3, [](HISCORE_FORM& d) { d.ScoreClear_Command().click(); }, true,
-     {"名前無し", "名前無し", "名前無し"}, {999, 999, 999}},
-    {"only looking at the table", 0, [](HISCORE_FORM&) {}, false, {"Ann", "Bob", "Cy"}, {40, 80, 120}},
+     {{2, {"名前無し", 57}}}, Rest::Earlier},
+    {"Clear", 3, [](HISCORE_FORM& d) { d.ScoreClear_Command().click(); }, true, {}, Rest::Cleared},
+    {"only looking at the table", 0, [](HISCORE_FORM&) {}, false, {}, Rest::Earlier},
 };
 
 TEST_F(HiScoreTest, AnEndOfTheProgramStoresTheRecordWaitingForItsName) {
   for (const EndingCase& c : kEndingCases) {
     SCOPED_TRACE(c.what);
-    state.HiScore_Name = {"", "", "Ann", "Bob", "Cy"};
-    state.HiScore_Data = {0, 0, 40, 80, 120};
+    setEarlierTable();
     state.Setting_Changed = false;
     state.Entry_Level = static_cast<std::int16_t>(c.entryLevel);
     QPoint shownAt;
@@ -374,7 +416,7 @@ TEST_F(HiScoreTest, AnEndOfTheProgramStoresTheRecordWaitingForItsName) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.isLoaded());
     EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), shownAt);
-    expectRecords(c.names, c.times);
+    expectRecords(c.records, c.rest);
     EXPECT_EQ(state.Setting_Changed, c.changed);
   }
 }
@@ -383,7 +425,7 @@ TEST_F(HiScoreTest, AnEndOfTheProgramAfterOkStoresNothingMore) {
   state.Entry_Level = 3;
   whileShown(dialog, [&] { QTest::keyClick(focused(dialog), Qt::Key_Return); }, [&] { dialog.Show_Modal(57); });
   dialog.endWithProgram();
-  expectRecords({"Ann", "Bob", "Cy"}, {40, 80, 120});
+  expectRecords();
   EXPECT_FALSE(state.Setting_Changed) << "the record was given up by Enter alone";
   EXPECT_FALSE(dialog.isLoaded());
 }
@@ -393,8 +435,8 @@ TEST_F(HiScoreTest, ClearEmptiesTheTableAtOnceAndOkMakesItStick) {
   whileShown(dialog, [&] {
     QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    expectRecords({"名前無し", "名前無し", "名前無し"}, {999, 999, 999});
-    for (int k = 2; k <= 4; ++k) {
+    expectRecords({}, Rest::Cleared);
+    for (const int k : game::recordLevels()) {
       EXPECT_EQ(dialog.ScoreData(k).text(), "999");
       EXPECT_EQ(dialog.Name_Label(k).text(), "名前無し");
       EXPECT_FALSE(dialog.ScoreName(k).isVisible());
@@ -402,7 +444,7 @@ TEST_F(HiScoreTest, ClearEmptiesTheTableAtOnceAndOkMakesItStick) {
     EXPECT_FALSE(state.Setting_Changed);
     QTest::mouseClick(&dialog.HiscoreOK_Command(), Qt::LeftButton);
   }, [&] { dialog.Show_Modal(0); });
-  expectRecords({"名前無し", "名前無し", "名前無し"}, {999, 999, 999});
+  expectRecords({}, Rest::Cleared);
   EXPECT_TRUE(state.Setting_Changed);
 }
 
@@ -418,7 +460,7 @@ TEST_F(HiScoreTest, ClearInEntryModeKeepsTheBoxOpenAndOkStoresWhatItHolds) {
     QTest::keyClick(&dialog.ScoreName(4), Qt::Key_Backspace);
     QTest::keyClick(&dialog.ScoreName(4), Qt::Key_Return);
   }, [&] { dialog.Show_Modal(33); });
-  expectRecords({"名前無し", "名前無し", "名前無"}, {999, 999, 999});
+  expectRecords({{4, {"名前無", 999}}}, Rest::Cleared);
   EXPECT_TRUE(state.Setting_Changed);
 }
 
@@ -428,7 +470,7 @@ TEST_F(HiScoreTest, ClearThenCloseBoxLeavesTheTableEmptyButUnmarked) {
     QTest::mouseClick(&dialog.ScoreClear_Command(), Qt::LeftButton);
     dialog.close();
   }, [&] { dialog.Show_Modal(0); });
-  expectRecords({"名前無し", "名前無し", "名前無し"}, {999, 999, 999});
+  expectRecords({}, Rest::Cleared);
   EXPECT_FALSE(state.Setting_Changed);
   EXPECT_FALSE(dialog.isLoaded());
 }

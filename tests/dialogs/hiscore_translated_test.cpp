@@ -19,6 +19,7 @@
 #include "dialogs/about_form.h"
 #include "dialogs/dialog_support.h"
 #include "dialogs/hiscore_form.h"
+#include "game/levels.h"
 #include "tests/support/translation_fixture.h"
 
 namespace {
@@ -38,14 +39,14 @@ void expectButtonFits(const QPushButton& button, const std::string& language) {
 // 720 twips the written captions take; the empty record's name must fit
 // inside the frame of its row's name, and the buttons' captions inside them.
 TEST_F(RecordTableFit, LevelCaptionsTheEmptyNameAndTheButtonsFitTheirControls) {
-  state.HiScore_Name = {"", "", game::kEmptyName, game::kEmptyName, game::kEmptyName};
+  for (const int k : game::recordLevels()) state.HiScore_Name[k] = game::kEmptyName;
   for (const QString& language : everyLanguage()) {
     const InstalledTranslation installed(language);
     dialogs::HISCORE_FORM dialog(state, *settings, &owner);
     state.Entry_Level = 0;
     whileShown(dialog, [&] {
       const int captionWidth = dialogs::twipsRect(dialog, 240, 0, 720, 240).width();
-      for (int k = 2; k <= 4; ++k) {
+      for (const int k : game::recordLevels()) {
         const QLabel& level = dialog.HiScoreLabel(k);
         EXPECT_LE(level.width(), captionWidth) << languageName(language) << ": " << level.text().toStdString();
         EXPECT_GE(level.width(), QFontMetrics(level.font()).horizontalAdvance(level.text()))
@@ -190,7 +191,7 @@ TEST_F(EnglishRecordTable, ClearShowsNoNameInTheOpenBoxAndStoresTheEmptyName) {
     EXPECT_EQ(dialog->ScoreName(2).text(), "No name");
     EXPECT_EQ(dialog->Name_Label(3).text(), "No name");
   });
-  for (int k = 2; k <= 4; ++k) EXPECT_EQ(state.HiScore_Name[k], game::kEmptyName) << "level " << k;
+  for (const int k : game::recordLevels()) EXPECT_EQ(state.HiScore_Name[k], game::kEmptyName) << "level " << k;
   EXPECT_TRUE(state.Setting_Changed);
 }
 

@@ -12,32 +12,38 @@ wm_pid=
 game_pid=
 trap cleanup EXIT
 
-# start_x starts an Xvfb of its own on a free display,
-# sets DISPLAY and xvfb_pid, and fails when none can be had. Two tests may
-# race for a number; the server's lock file says which of them won it.
+# start_x starts an Xvfb of its own and sets DISPLAY and xvfb_pid, or fails.
+# The server chooses its display itself (-displayfd) and tells it once it
+# takes connections: only the server can see every display in use, a
+# server's socket in another root or namespace among them, which a look for
+# free socket files here would miss. A server that cannot then be reached
+# on the display it named is ended and another started, a few times.
 # usage: start_x WIDTHxHEIGHT
 start_x() {
-  local size=$1 first=$((140 + RANDOM % 60)) display n
-  for n in $(seq 0 59); do
-    display=$((140 + (first - 140 + n) % 60))
-    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-    Xvfb ":$display" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  local size=$1 display tries
+  for tries in 1 2 3; do
+    display=
+    rm -f "$work/displayfd"
+    mkfifo "$work/displayfd"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 50); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if [[ -f /tmp/.X$display-lock && $(tr -d ' \n' <"/tmp/.X$display-lock") == "$xvfb_pid" ]] &&
-         xdpyinfo -display ":$display" >/dev/null 2>&1; then
-        export DISPLAY=":$display"
-        learn_function_keys
-        return
-      fi
-      sleep 0.1
-    done
+    # The read ends as soon as the server writes its number, or at once when
+    # it ends without one; the bound is for a server that hangs, far beyond
+    # what a busy machine takes.
+    read -r -t 120 display <"$work/displayfd" || true
+    rm -f "$work/displayfd"
+    if [[ $display =~ ^[0-9]+$ ]] && kill -0 "$xvfb_pid" 2>/dev/null &&
+       xdpyinfo -display ":$display" >/dev/null 2>&1; then
+      export DISPLAY=":$display"
+      learn_function_keys
+      return
+    fi
+    echo "the X server on :${display:-?} could not be reached (try $tries)" >>"$work/xvfb-tries.log"
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
     xvfb_pid=
   done
-  fail "no free X display could be started"
+  fail "no X display could be started"
 }
 
 # xdotool presses a key through the first entry of the keymap that holds its
@@ -96,5 +102,9 @@ fail() {
   [[ -f ${ini:-} ]] && { echo "--- settings file:" >&2; cat "$ini" >&2; }
   [[ -f $work/game.log ]] && { echo "--- the game's output:" >&2; cat "$work/game.log" >&2; }
   [[ -f $work/xvfb.log ]] && { echo "--- the X server's output:" >&2; tail -5 "$work/xvfb.log" >&2; }
+  [[ -f $work/xvfb-tries.log ]] && cat "$work/xvfb-tries.log" >&2
+  if [[ -n ${xvfb_pid:-} ]] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "--- the X server (pid $xvfb_pid, on ${DISPLAY:-no display}) had already ended" >&2
+  fi
   exit 1
 }

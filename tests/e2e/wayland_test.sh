@@ -44,7 +44,9 @@ socket=tavi-test
 env -u DISPLAY -u WAYLAND_DISPLAY weston --no-config --backend=headless-backend.so --socket=$socket \
   --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 200); do
+# Generous bounds: a busy machine slows every start, and each wait ends as
+# soon as what it waits for is there.
+for _ in $(seq 600); do
   [[ -S $work/$socket ]] && break
   kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start"
   sleep 0.1
@@ -60,7 +62,7 @@ cp "$ini" "$work/stored.ini"
 env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=$socket XDG_CONFIG_HOME="$work/config" \
   ASAN_OPTIONS="$asan_options" WAYLAND_DEBUG=client "$tavi" >"$work/game.log" 2>&1 &
 game_pid=$!
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   catches "$game_pid" 15 && grep -q libqwayland "/proc/$game_pid/maps" 2>/dev/null && break
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
@@ -68,7 +70,12 @@ done
 kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" || true; game_pid=; fail "the game did not start on Wayland"; }
 grep -q libqwayland "/proc/$game_pid/maps" || fail "the game did not load the Wayland platform"
 catches "$game_pid" 15 || fail "the game did not come up"
-sleep 0.5
+# The app id comes with the window's first surface.
+for _ in $(seq 600); do
+  grep -q 'set_app_id(' "$work/game.log" && break
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
 # The compositor finds the window's icon in the menu entry named by the
 # window's app id.
 app_ids=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$work/game.log" | sort -u)

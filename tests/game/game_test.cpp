@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "game/levels.h"
 #include "recording_window.h"
 
 namespace game {
@@ -91,17 +92,17 @@ TEST_F(GameFlow, DiceThatRunOutStopTheTestRatherThanHangIt) {
   EXPECT_THROW(game.Start(), std::logic_error);
 }
 
-TEST_F(GameFlow, EveryLevelDrawsThreePressesPerLevelAllDistinct) {
-  for (int level = 1; level <= 4; ++level) {
-    state.Level = static_cast<std::int16_t>(level);
+TEST_F(GameFlow, EveryLevelDrawsItsParOfPressesAllDistinct) {
+  for (const LevelInfo& level : kLevels) {
+    state.Level = static_cast<std::int16_t>(level.number);
     // A poor generator that keeps repeating itself: 0.0, 0.0, 0.04, 0.0, 0.04, 0.08, ...
-    for (int n = 0; n < 3 * level; ++n) {
+    for (int n = 0; n < level.par; ++n) {
       for (int back = 0; back <= n; ++back) window.fractions.push_back(back / 25.0 + 0.001);
     }
     game.Start();
-    std::set<int> cells(game.Question_Cell.begin(), game.Question_Cell.begin() + 3 * level);
-    EXPECT_EQ(static_cast<int>(cells.size()), 3 * level) << "level " << level;
-    EXPECT_EQ(*cells.rbegin(), 3 * level - 1);
+    std::set<int> cells(game.Question_Cell.begin(), game.Question_Cell.begin() + level.par);
+    EXPECT_EQ(static_cast<int>(cells.size()), level.par) << "level " << level.number;
+    EXPECT_EQ(*cells.rbegin(), level.par - 1);
     window.fractions.clear();
   }
 }
@@ -201,6 +202,28 @@ TEST_F(GameFlow, UndoAfterTheHundredthMoveTakesItBackAndLaterUndosReachThePuzzle
 
   while (game.Undo_Count > 0) game.Undo();
   EXPECT_EQ(game.board, puzzle);
+}
+
+// A game that ended on its 100th move leaves nothing behind: the next
+// game's first Undo takes back that game's own move.
+TEST_F(GameFlow, AGameAfterTheHundredthMoveUndoesItsOwnMoves) {
+  const struct {
+    const char* command;
+    void (Game::*begin)();
+    std::vector<int> puzzle;
+  } kCases[] = {{"Start", &Game::Start, {10, 11, 12}}, {"Retry", &Game::Retry, {0, 12, 24}}};
+  for (const auto& c : kCases) {
+    startWith(1, {0, 12, 24});
+    for (int n = 0; n < 100; ++n) game.Cell_Play(n % 2 == 0 ? 6 : 8, GamePress);
+    ASSERT_FALSE(window.cellsEnabled) << "the 100th move ends the game";
+    window.scriptCells({10, 11, 12});
+    (game.*c.begin)();
+    window.fractions.clear();
+    move(18);
+    game.Undo();
+    EXPECT_EQ(game.Undo_Count, 0) << c.command;
+    EXPECT_EQ(game.board, puzzleBoard(c.puzzle)) << c.command;
+  }
 }
 
 TEST_F(GameFlow, ClockStopsAtItsLimitAndEndsTheGame) {

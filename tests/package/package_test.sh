@@ -23,6 +23,14 @@ built() {  # OUT NAME: the first build's file NAME (a glob), which must exist
   echo "${found[0]}"
 }
 
+# Names the files of the checkout that git does not track, which the source
+# package leaves out; false when there are none.
+untracked_note() {
+  [[ -s $1/untracked ]] || return 1
+  echo "the checkout has files not yet added to git, which the source package leaves out:" >&2
+  sed 's/^/  /' "$1/untracked" >&2
+}
+
 case $mode in
 build)
   source=$(realpath "$1") out=$2
@@ -37,6 +45,10 @@ build)
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
   done
   snapshot=$(git -C "$source" stash create 2>/dev/null) || true
+  # Files not yet added to git are not in the source package, though this
+  # tree's own build may use them: a failure or a difference is then told
+  # as theirs.
+  git -C "$source" ls-files --others --exclude-standard 2>/dev/null | head -20 >"$out/untracked" || true
   umask 0002
   # The two builds run at once, each on half the processors unless the
   # caller chose: the suite waits for the pair as for one, and its other
@@ -58,7 +70,10 @@ build)
       failed=1
     fi
   done
-  ((failed == 0)) || exit 1
+  if ((failed != 0)); then
+    untracked_note "$out"
+    exit 1
+  fi
   echo "package: built twice from ${snapshot:-HEAD} under umask 0002: $(cd "$out/first" && echo *.deb)"
   ;;
 lintian)
@@ -92,7 +107,11 @@ reproducible)
       failed=1
     fi
   done
-  ((failed == 0)) || exit 1
+  if ((failed != 0)); then
+    untracked_note "$out" &&
+      fail "the two builds differ, and the checkout has files not yet added to git: add them (or remove them) and build again"
+    exit 1
+  fi
   # The dependencies dpkg-shlibdeps found in the programs, beside those written by hand.
   package=$(built "$out" 'tavi_*.deb')
   depends=$(dpkg-deb --field "$package" Depends)

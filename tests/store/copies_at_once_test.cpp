@@ -31,10 +31,16 @@ namespace {
 
 constexpr int kRounds = TAVI_COPY_ROUNDS;
 
-// Names and times of one width, so that every save leaves a file of the same size.
-const char kStartingFile[] =
-    "[TAVI%20Win32]\nLevel=1\nMain_Left=1500\nMain_Top=3000\nName_2=Nobody\nName_3=Nobody\nName_4=Nobody\n"
-    "Score_2=99\nScore_3=99\nScore_4=99\n";
+// Names and times of one width, so that every save leaves a file of the same
+// size; every record row starts at Nobody in 99 seconds.
+QByteArray startingFile() {
+  QByteArray names, scores;
+  for (const int level : game::recordLevels()) {
+    names += "Name_" + QByteArray::number(level) + "=Nobody\n";
+    scores += "Score_" + QByteArray::number(level) + "=99\n";
+  }
+  return "[TAVI%20Win32]\nLevel=1\nMain_Left=1500\nMain_Top=3000\n" + names + scores;
+}
 
 struct Copy {
   int level;
@@ -55,7 +61,7 @@ int endTogether(const QString& configHome, const std::vector<Copy>& copies, cons
   {
     QFile file(configHome + "/TAVI/TAVI.ini");
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(kStartingFile);
+    file.write(startingFile());
   }
   std::vector<std::unique_ptr<QProcess>> processes;
   for (std::size_t i = 0; i < copies.size(); ++i) {

@@ -110,7 +110,9 @@ TEST(NearlyFullDisk, ASaveWritesTheWholeNewFileOrLeavesTheOldOneWholeAndSaysSo) 
       game::AppState stored;
       Settings(stored).Setting_Read();
       EXPECT_EQ(stored.HiScore_Name[3], "New record");
-      EXPECT_EQ(stored.HiScore_Name[2], "Earlier player 2") << "earlier records are kept";
+      for (const int k : game::recordLevels()) {
+        if (k != 3) EXPECT_EQ(stored.HiScore_Name[k], "Earlier player " + std::to_string(k)) << "earlier records are kept";
+      }
       EXPECT_EQ(stored.Level, 3);
     }
     EXPECT_EQ(QDir(QFileInfo(storeFile).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"TAVI.ini"})
@@ -142,6 +144,8 @@ struct SpecialFile {
   bool fifo;           // or a folder
   bool saves;          // a file the store no longer uses
 };
+
+void PrintTo(const SpecialFile& c, std::ostream* out) { *out << c.name; }
 
 class NotARegularFile : public testing::TempStore, public ::testing::WithParamInterface<SpecialFile> {};
 

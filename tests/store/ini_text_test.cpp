@@ -100,6 +100,8 @@ struct EditCase {
   Entries set;
 };
 
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
+
 class FileAsQSettingsWroteIt : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(FileAsQSettingsWroteIt, ComesOutOfAnEditAsQSettingsWouldWriteIt) {

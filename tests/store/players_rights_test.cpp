@@ -31,6 +31,8 @@ struct PlayersFile {
   bool saves;
 };
 
+void PrintTo(const PlayersFile& c, std::ostream* out) { *out << c.name; }
+
 class AsThePlayer : public ::testing::TestWithParam<PlayersFile> {};
 
 TEST_P(AsThePlayer, AFileThePlayerCannotWriteIsNotReplaced) {

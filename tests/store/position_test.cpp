@@ -35,6 +35,8 @@ TEST_F(Positions, TheTestScreenHasFifteenTwipsAPixel) {
 }
 
 TEST_F(Positions, FirstRunPlacesEveryWindowAtAThirdOfTheScreen) {
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  ASSERT_NE(screen.width(), screen.height()) << "a square screen cannot tell a third of its width from one of its height";
   Settings settings(state);
   EXPECT_EQ(readPlace(settings, "Main_Left", "Main_Top"), thirdOfScreen());
   EXPECT_EQ(readPlace(settings, "Hiscore_Left", "Hiscore_Top"), thirdOfScreen());

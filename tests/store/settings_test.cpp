@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels.h"
 #include "temp_store.h"
 
 namespace store {
@@ -28,15 +29,18 @@ QStringList sectionLines(const QString& text) {
 
 TEST_F(RecordsAndLevel, FirstRunReadsTheEmptyTableAndLevelOneWithoutWriting) {
   state.Level = 3;
-  state.HiScore_Name = {"x", "x", "x", "x", "x"};
-  state.HiScore_Data = {7, 7, 7, 7, 7};
+  state.HiScore_Name.fill("x");
+  state.HiScore_Data.fill(7);
   Settings(state).Setting_Read();
   EXPECT_EQ(state.Level, 1);
-  for (int k = 2; k <= 4; ++k) {
-    EXPECT_EQ(state.HiScore_Name[k], "名前無し") << k;
-    EXPECT_EQ(state.HiScore_Data[k], 999) << k;
+  for (const game::LevelInfo& level : game::kLevels) {
+    if (level.hasRecord) {
+      EXPECT_EQ(state.HiScore_Name[level.number], "名前無し") << level.number;
+      EXPECT_EQ(state.HiScore_Data[level.number], 999) << level.number;
+    } else {
+      EXPECT_EQ(state.HiScore_Name[level.number], "x") << "level " << level.number << " has no record and is left alone";
+    }
   }
-  EXPECT_EQ(state.HiScore_Name[1], "x") << "level 1 has no record and is left alone";
   EXPECT_FALSE(QFileInfo::exists(storeFolder()));
 }
 
@@ -106,6 +110,8 @@ struct BadEntry {
   const char* line;
 };
 
+void PrintTo(const BadEntry& c, std::ostream* out) { *out << c.line; }
+
 class HandEdited : public testing::TempStore, public ::testing::WithParamInterface<BadEntry> {};
 
 TEST_P(HandEdited, FallsBackAloneToItsDefault) {
@@ -123,8 +129,7 @@ TEST_P(HandEdited, FallsBackAloneToItsDefault) {
   expected.HiScore_Data = {0, 0, 11, 22, 33};
   expected.Level = 3;
   if (key == "Level") expected.Level = 1;
-  for (int k = 2; k <= 4; ++k)
-    if (key == QStringLiteral("Score_%1").arg(k)) expected.HiScore_Data[k] = 999;
+  if (key.startsWith(u"Score_")) expected.HiScore_Data[key.mid(6).toInt()] = 999;
   EXPECT_EQ(state.Level, expected.Level);
   EXPECT_EQ(state.HiScore_Data, expected.HiScore_Data);
   EXPECT_EQ(state.HiScore_Name, expected.HiScore_Name);

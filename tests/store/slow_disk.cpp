@@ -3,13 +3,16 @@
 // as a network share or a failing drive would. The kernel keeps what it
 // learnt of names and attributes (every change comes through it, so that
 // stays true) and nothing of the files' contents: each of the program's
-// calls reaches the disk about once.
-// usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS   (stays in the foreground)
+// calls reaches the disk about once. Given a log file, it writes there one
+// line for each write, flush to the disk and rename, in the order they came,
+// so a test can tell what reached the disk before what.
+// usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS [LOG]   (stays in the foreground)
 #define FUSE_USE_VERSION 31
 
 #include <fuse.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +29,18 @@ namespace {
 
 int backing = -1;
 long delayMs = 0;
+int logFd = -1;
+
+// One line in one write to a file opened for appending, so lines from the
+// file system's threads never mix.
+void logCall(const char* call, const char* path, const char* other = nullptr) {
+  if (logFd < 0) return;
+  char line[3 * PATH_MAX];
+  const int n = std::snprintf(line, sizeof line, "%s %s%s%s\n", call, path ? path : "?", other ? " " : "", other ? other : "");
+  if (n > 0 && static_cast<size_t>(n) < sizeof line) {
+    [[maybe_unused]] const ssize_t written = write(logFd, line, static_cast<size_t>(n));
+  }
+}
 
 void slowly(void) {
   timespec wait{delayMs / 1000, (delayMs % 1000) * 1000000L};
@@ -114,6 +129,7 @@ int onSymlink(const char* target, const char* path) {
 
 int onRename(const char* from, const char* to, unsigned int flags) {
   slowly();
+  logCall("rename", from, to);
   return result(renameat2(backing, inside(from), backing, inside(to), flags));
 }
 
@@ -169,9 +185,9 @@ int onRead(const char*, char* buffer, size_t size, off_t offset, fuse_file_info*
   return got < 0 ? -errno : static_cast<int>(got);
 }
 
-int onWrite(const char*, const char* buffer, size_t size, off_t offset, fuse_file_info* file) {
-  
+int onWrite(const char* path, const char* buffer, size_t size, off_t offset, fuse_file_info* file) {
   slowly();
+  logCall("write", path);
   const ssize_t written = pwrite(static_cast<int>(file->fh), buffer, size, offset);
   return written < 0 ? -errno : static_cast<int>(written);
 }
@@ -194,9 +210,9 @@ int onRelease(const char*, fuse_file_info* file) {
   return 0;
 }
 
-int onFsync(const char*, int dataOnly, fuse_file_info* file) {
-  
+int onFsync(const char* path, int dataOnly, fuse_file_info* file) {
   slowly();
+  logCall(dataOnly ? "fdatasync" : "fsync", path);
   return result(dataOnly ? fdatasync(static_cast<int>(file->fh)) : fsync(static_cast<int>(file->fh)));
 }
 
@@ -238,8 +254,8 @@ fuse_operations operations() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS [LOG]\n");
     return 2;
   }
   backing = open(argv[1], O_RDONLY | O_DIRECTORY);
@@ -248,6 +264,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   delayMs = std::strtol(argv[3], nullptr, 10);
+  if (argc == 5) {
+    logFd = open(argv[4], O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (logFd < 0) {
+      std::fprintf(stderr, "tavi-slow-disk: %s: %s\n", argv[4], std::strerror(errno));
+      return 2;
+    }
+  }
   // Foreground, and every caller (the copies run as root) sees the folder's
   // own owners and modes.
   char foreground[] = "-f", option[] = "-o", permissions[] = "default_permissions";

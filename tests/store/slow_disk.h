@@ -1,12 +1,14 @@
 // A disk that waits the given milliseconds in every file-system call: the
 // tavi-slow-disk program showing a fresh folder through FUSE, mounted on
-// another for one test. Mounting needs root and /dev/fuse; without them the
-// test is skipped.
+// another for one test, with the disk's calls written to a log when one is
+// given. Mounting needs root and /dev/fuse; without them the test is skipped.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -20,14 +22,17 @@ namespace store::testing {
 
 class SlowDisk {
  public:
-  SlowDisk(const QString& program, int milliseconds) {
+  SlowDisk(const QString& program, int milliseconds, const QString& log = {}) {
     if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0) {
       why = "a FUSE file system cannot be mounted here; this test needs root and /dev/fuse";
       return;
     }
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(program, {backing.path(), folder.path(), QString::number(milliseconds)});
-    for (int tries = 0; tries < 100 && server.state() != QProcess::NotRunning; ++tries) {
+    QStringList arguments{backing.path(), folder.path(), QString::number(milliseconds)};
+    if (!log.isEmpty()) arguments << log;
+    server.start(program, arguments);
+    // A generous bound: on a busy machine the server may take seconds to start.
+    for (QDeadlineTimer upBy(30000); !upBy.hasExpired() && server.state() != QProcess::NotRunning;) {
       struct statfs info {};
       if (::statfs(QFile::encodeName(folder.path()).constData(), &info) == 0 && info.f_type == kFuseMagic) {
         mounted = true;

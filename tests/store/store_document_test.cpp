@@ -36,6 +36,30 @@ TEST_F(SecondFile, IsKeptBesideTheSettingsAndChangedOnlyWhenItsBytesChange) {
   EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"statistics.txt"});
 }
 
+// Another copy can make the same change between the first read and the
+// lock: the fresh read under the lock then already holds it, nothing is
+// written, and the lock is let go all the same, or every later save of
+// every copy would wait for it.
+TEST_F(SecondFile, LetsTheLockGoWhenAnotherCopyAlreadyMadeTheChange) {
+  StoreDocument statistics("statistics.txt");
+  statistics.update([](QByteArrayView) { return QByteArray("1"); });
+  bool otherCopySaved = false;
+  statistics.update([&](QByteArrayView file) {
+    if (!otherCopySaved) {
+      otherCopySaved = true;
+      StoreDocument("statistics.txt").update([](QByteArrayView) { return QByteArray("2"); });
+    }
+    return file == "1" || file == "2" ? QByteArray("2") : QByteArray("unexpected");
+  });
+  ASSERT_TRUE(otherCopySaved);
+  EXPECT_FALSE(statistics.failed());
+  EXPECT_FALSE(QFileInfo::exists(statistics.path() + ".lock")) << "the lock is still held";
+  StoreDocument later("statistics.txt");
+  later.update([](QByteArrayView) { return QByteArray("3"); });
+  EXPECT_FALSE(later.failed()) << later.failureReason().toStdString();
+  EXPECT_EQ(later.read(), "3");
+}
+
 TEST_F(SecondFile, TellsAFailedSaveWithItsReason) {
   QDir().mkpath(storeFolder() + "/statistics.txt");  // a folder where the file should be
   StoreDocument statistics("statistics.txt");

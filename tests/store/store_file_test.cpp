@@ -11,8 +11,11 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "store/settings.h"
+#include "store/store_file.h"
+#include "slow_disk.h"
 #include "temp_store.h"
 
 namespace store {
@@ -24,6 +27,16 @@ using testing::inodeOf;
 // Permissions do not stop root, so the file is made unwritable by what stands
 // in its way: a regular file where a folder must be, or a folder where the file must be.
 enum class Blocker { FolderIsAFile, FileIsAFolder, ConfigHomeUnderAFile };
+
+const char* nameOf(Blocker blocker) {
+  switch (blocker) {
+    case Blocker::FolderIsAFile: return "FolderIsAFile";
+    case Blocker::FileIsAFolder: return "FileIsAFolder";
+    case Blocker::ConfigHomeUnderAFile: return "ConfigHomeUnderAFile";
+  }
+  return "Unknown";
+}
+void PrintTo(Blocker blocker, std::ostream* out) { *out << nameOf(blocker); }
 
 class UnwritableStore : public testing::TempStore, public ::testing::WithParamInterface<Blocker> {
  protected:
@@ -43,14 +56,7 @@ class UnwritableStore : public testing::TempStore, public ::testing::WithParamIn
   }
 };
 
-std::string blockerName(const ::testing::TestParamInfo<Blocker>& info) {
-  switch (info.param) {
-    case Blocker::FolderIsAFile: return "FolderIsAFile";
-    case Blocker::FileIsAFolder: return "FileIsAFolder";
-    case Blocker::ConfigHomeUnderAFile: return "ConfigHomeUnderAFile";
-  }
-  return "Unknown";
-}
+std::string blockerName(const ::testing::TestParamInfo<Blocker>& info) { return nameOf(info.param); }
 
 TEST_P(UnwritableStore, RecordsThatCannotBeSavedAreReported) {
   Settings settings(state);
@@ -192,6 +198,42 @@ TEST_F(StoreFile, UnInstallLeavesOtherFilesInTheFolderAlone) {
   EXPECT_FALSE(QFileInfo::exists(storeFile()));
   EXPECT_TRUE(QFileInfo::exists(notes.fileName()));
 }
+
+#ifdef TAVI_SLOW_DISK
+// A save reaches the disk in the one order a power cut cannot spoil: every
+// byte of the new file, then its flush, and only then the rename over the
+// store. Renamed first, a cut could leave an empty store in its place.
+TEST(StoreFileOnDisk, ANewFileIsFlushedBeforeItIsRenamedOverTheStore) {
+  QTemporaryDir logFolder;
+  const QString log = logFolder.filePath("calls");
+  testing::SlowDisk disk(TAVI_SLOW_DISK, 0, log);
+  if (!disk.isMounted()) GTEST_SKIP() << disk.whyNot();
+  StoreFault fault;
+  ASSERT_TRUE(replaceStoreFile(disk.path() + "/TAVI.ini", "[TAVI%20Win32]\nLevel=2\n", &fault));
+  ASSERT_TRUE(replaceStoreFile(disk.path() + "/TAVI.ini", "[TAVI%20Win32]\nLevel=3\n", &fault));
+
+  QFile calls(log);
+  ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+  std::vector<QList<QByteArray>> lines;
+  for (const QByteArray& line : calls.readAll().split('\n'))
+    if (!line.isEmpty()) lines.push_back(line.split(' '));
+  int renames = 0;
+  for (std::size_t r = 0; r < lines.size(); ++r) {
+    if (lines[r][0] != "rename" || lines[r].size() != 3 || lines[r][2] != "/TAVI.ini") continue;
+    ++renames;
+    const QByteArray& newFile = lines[r][1];
+    bool written = false, flushedAfterWriting = false;
+    for (std::size_t c = 0; c < r; ++c) {
+      if (lines[c].size() != 2 || lines[c][1] != newFile) continue;
+      if (lines[c][0] == "write") written = true, flushedAfterWriting = false;
+      if (lines[c][0] == "fdatasync" || lines[c][0] == "fsync") flushedAfterWriting = written;
+    }
+    EXPECT_TRUE(written) << newFile.toStdString() << " was renamed over the store without being written";
+    EXPECT_TRUE(flushedAfterWriting) << newFile.toStdString() << " was renamed over the store before it was flushed";
+  }
+  EXPECT_EQ(renames, 2) << "each save renames its new file over the store once";
+}
+#endif
 
 }  // namespace
 }  // namespace store

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "game/app_state.h"
+#include "game/levels.h"
 #include "store/dead_lock.h"
 #include "store/settings.h"
 #include "temp_store.h"
@@ -41,7 +42,7 @@ void chooseLevel(game::AppState& state, std::int16_t level) {
   state.Setting_Changed = true;
 }
 void clearTable(game::AppState& state) {
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     state.HiScore_Name[k] = game::kEmptyName;
     state.HiScore_Data[k] = game::kEmptyScore;
   }
@@ -104,7 +105,7 @@ TEST_F(TwoCopies, AClearIsKeptThoughTheOtherCopyExitsLater) {
   a.exit();
   b.exit();
   const game::AppState stored = storedTable();
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     EXPECT_EQ(stored.HiScore_Name[k], game::kEmptyName) << k;
     EXPECT_EQ(stored.HiScore_Data[k], 999) << k;
   }
@@ -137,11 +138,12 @@ TEST_F(TwoCopies, PlacesSavedByTheOtherCopyStay) {
 }
 
 // How a save wrote the store before copies kept each other's changes: all
-// seven entries from memory, through QSettings, over whatever was there.
+// entries from memory (every record row's two and the level), through
+// QSettings, over whatever was there.
 void saveAllFromMemory(const QString& file, const game::AppState& state) {
   QSettings store(file, QSettings::IniFormat);
   store.beginGroup("TAVI Win32");
-  for (int k = 2; k <= 4; ++k) {
+  for (const int k : game::recordLevels()) {
     store.setValue(QString("Name_%1").arg(k), QString::fromStdString(state.HiScore_Name[k]));
     store.setValue(QString("Score_%1").arg(k), QString::number(state.HiScore_Data[k]));
   }
@@ -174,6 +176,8 @@ struct AloneCase {
   const char* file;  // the store before the run, or null for none
   std::function<void(game::AppState&)> run;
 };
+
+void PrintTo(const AloneCase& c, std::ostream* out) { *out << c.name; }
 
 class OneCopyAlone : public testing::TempStore, public ::testing::WithParamInterface<AloneCase> {};
 
@@ -233,6 +237,8 @@ QByteArray deadProcessLock() {
   EXPECT_TRUE(gone.waitForFinished());
   return QByteArray::number(gone.processId()) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + "\n";
 }
+
+void PrintTo(const DeadLock& c, std::ostream* out) { *out << c.name; }
 
 class LeftLock : public testing::TempStore, public ::testing::WithParamInterface<DeadLock> {};
 

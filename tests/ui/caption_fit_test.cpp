@@ -1,7 +1,7 @@
 // The main window's words fit the window in every language it ships, as the
 // written ones do: the window keeps its places in twips, its menu bar is as
 // wide as the board, and the captions above the board size themselves to
-// their text. ctest runs this at 96 and 192 dpi (TAVI_TEST_DPI).
+// their text. ctest runs this at 96, 110 and 192 dpi (TAVI_TEST_DPI).
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,7 +82,11 @@ TEST_F(CaptionFit, TheMenuBarHoldsEveryItem) {
 }
 
 // The Game menu shows every item whole, inside the screen, and no two of its
-// shown items share an access key.
+// shown items share an access key. The screen has the same pixels at every
+// dpi, so that bound alone would find an item too long only where the dpi
+// is high; the menu is also held to twice the window's width, which grows
+// with the dpi as the items do (the widest language's menu is now 1.2 times
+// the window), so that such an item fails at every dpi alike.
 TEST_F(CaptionFit, TheGameMenuShowsEveryItemWholeWithItsOwnAccessKey) {
   inEveryLanguageAndMode([&](const std::string& where) {
     QMenu& menu = *form->GAME_MENU;
@@ -91,6 +95,7 @@ TEST_F(CaptionFit, TheGameMenuShowsEveryItemWholeWithItsOwnAccessKey) {
     const QRect screen = menu.screen()->availableGeometry();
     EXPECT_LE(menu.width(), screen.width()) << where;
     EXPECT_LE(menu.height(), screen.height()) << where;
+    EXPECT_LE(menu.width(), 2 * form->width()) << where << ": an item too long for the menu";
     for (QAction* item : menu.actions()) {
       if (!item->isVisible() || item->isSeparator()) continue;
       const QRect place = menu.actionGeometry(item);

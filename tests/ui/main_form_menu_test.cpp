@@ -8,7 +8,10 @@
 #include <QTimer>
 
 #include <functional>
+#include <iterator>
+#include <optional>
 
+#include "game/levels.h"
 #include "main_form_fixture.h"
 
 namespace ui::testing {
@@ -47,7 +50,8 @@ TEST_F(MenuTest, GameModeMenusAfterLoad) {
   EXPECT_FALSE(form->RETRY_MENU->isEnabled());
   EXPECT_FALSE(form->Answer_Menu->isEnabled());
   EXPECT_TRUE(form->START_MENU->isEnabled());
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(form->Level_Menu[k]->isChecked(), k == 3) << k;
+  for (const game::LevelInfo& level : game::kLevels)
+    EXPECT_EQ(form->Level_Menu[level.number]->isChecked(), level.number == 3) << level.number;
   EXPECT_EQ(form->START_MENU->shortcut(), QKeySequence(Qt::Key_F2));
   EXPECT_EQ(form->mnuGameMode->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
   EXPECT_EQ(form->mnuKaisekiMode->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -102,7 +106,8 @@ TEST_F(MenuTest, LevelItemsFollowTheChosenLevel) {
   start();
   for (int level : {4, 2, 2}) {
     form->Level_Menu[level]->trigger();
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(form->Level_Menu[k]->isChecked(), k == level) << level << k;
+    for (const game::LevelInfo& item : game::kLevels)
+      EXPECT_EQ(form->Level_Menu[item.number]->isChecked(), item.number == level) << level << item.number;
     EXPECT_EQ(state.Level, level);
     EXPECT_TRUE(state.Setting_Changed);
   }
@@ -211,8 +216,9 @@ TEST_F(MenuTest, DesktopKeysActAsTheirCommandsOnlyWhereTheyAreOffered) {
 }
 
 // Every key of every command, after load, in a game and while analysing:
-// it runs its command exactly while the command's item is shown and enabled,
-// whether the key is shown on the item or not.
+// it runs its command exactly while a player is offered the command, as the
+// game has it (not as the item says, which may be wrongly off), whether the
+// key is shown on the item or not.
 TEST_F(MenuTest, EveryCommandKeyActsExactlyWhileItsItemIsOffered) {
   const auto move = [this] {
     form->game().Start();
@@ -226,6 +232,25 @@ TEST_F(MenuTest, EveryCommandKeyActsExactlyWhileItsItemIsOffered) {
       {"after a move", move},
       {"analysing after a move", [&] { move(); form->mnuKaisekiMode->trigger(); }},
   };
+  // Whether each key's command is offered in each of the states above.
+  const struct {
+    QKeySequence key;
+    bool offered[std::size(states)];
+  } kOffered[] = {
+      {QKeySequence(Qt::Key_F2), {true, true, false}},                // Start: a game-mode command
+      {QKeySequence(Qt::CTRL | Qt::Key_N), {true, true, false}},      // Start again
+      {QKeySequence(Qt::CTRL | Qt::Key_G), {false, false, true}},     // GameMode, from the analysis only
+      {QKeySequence(Qt::CTRL | Qt::Key_A), {true, true, false}},      // AnalyzeMode, from a game only
+      {QKeySequence(Qt::CTRL | Qt::Key_Q), {true, true, true}},       // Exit
+      {QKeySequence(Qt::CTRL | Qt::Key_Z), {false, true, false}},     // Undo: after a move, in a game
+      {QKeySequence(Qt::Key_F3), {true, true, true}},                 // the board read out
+      {QKeySequence(Qt::Key_F4), {true, true, true}},                 // the status read out
+  };
+  const auto expected = [&](const QKeySequence& sequence, std::size_t state) -> std::optional<bool> {
+    for (const auto& row : kOffered)
+      if (row.key == sequence) return row.offered[state];
+    return std::nullopt;
+  };
   // A key of the window alone has an item that no menu shows.
   const auto windowItem = [this](const QKeySequence& sequence) -> QAction* {
     for (QAction* action : form->actions()) {
@@ -233,23 +258,28 @@ TEST_F(MenuTest, EveryCommandKeyActsExactlyWhileItsItemIsOffered) {
     }
     return nullptr;
   };
-  for (const auto& state : states) {
+  int keys = 0;
+  for (std::size_t s = 0; s < std::size(states); ++s) {
     for (const MAIN_FORM::Command& command : MAIN_FORM::commands()) {
       for (const QKeySequence& sequence : {command.key, command.hiddenKey}) {
         if (sequence.isEmpty()) continue;
-        SCOPED_TRACE(std::string(state.name) + ", " + sequence.toString().toStdString());
+        SCOPED_TRACE(std::string(states[s].name) + ", " + sequence.toString().toStdString());
+        const std::optional<bool> offered = expected(sequence, s);
+        ASSERT_TRUE(offered.has_value()) << "a command key this test does not know: say when it is offered";
+        ++keys;
         start();
         activate();
-        state.reach();
+        states[s].reach();
         QAction* item = command.item ? (*form).*command.item : windowItem(sequence);
         ASSERT_NE(item, nullptr);
-        const bool offered = item->isVisible() && item->isEnabled();
+        EXPECT_EQ(item->isVisible() && item->isEnabled(), *offered) << "the item is shown and enabled";
         QSignalSpy runs(item, &QAction::triggered);
         key(sequence);
-        EXPECT_EQ(runs.count(), offered ? 1 : 0);
+        EXPECT_EQ(runs.count(), *offered ? 1 : 0);
       }
     }
   }
+  EXPECT_EQ(keys, static_cast<int>(std::size(kOffered) * std::size(states))) << "a key of the table has no command";
 }
 
 TEST_F(MenuTest, MessageBoxHasOnlyOkNoIconAndTheProgramTitle) {

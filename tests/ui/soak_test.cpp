@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/levels.h"
 #include "main_form_fixture.h"
 
 namespace ui::testing {
@@ -153,7 +154,7 @@ class SoakTest : public MainFormTest {
     std::vector<QAction*> items{form->START_MENU, form->RETRY_MENU, form->Answer_Menu, form->Undo_MENU,
                                 form->mnuGameMode, form->mnuKaisekiMode, form->mnuClear, form->HiScore_MENU,
                                 form->ABOUT_MENU};
-    for (int k = 1; k <= 4; ++k) items.push_back(form->Level_Menu[k]);
+    for (const game::LevelInfo& level : game::kLevels) items.push_back(form->Level_Menu[level.number]);
     // Undo is the one a player repeats most.
     items.push_back(form->Undo_MENU);
     QAction* item = items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng)];

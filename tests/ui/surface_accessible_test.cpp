@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/hiscore_form.h"
+#include "game/levels.h"
 #include "main_form_fixture.h"
 #include "ui/surface_accessible.h"
 #include "ui/surface_items.h"
@@ -296,13 +297,13 @@ TEST_F(AccessibleTest, TheCursorCellHasTheFocus) {
 TEST_F(AccessibleTest, RecordNamesAndLevelsAreNamedForAScreenReader) {
   startTree();
   dialogs::HISCORE_FORM dialog(state, *settings, form.get());
-  // In the spoken words' English names: an English voice cannot read the
-  // written captions' Japanese.
-  const char* const levels[] = {"", "", "Easy", "Mid", "Hard"};
-  for (int k = 2; k <= 4; ++k) {
+  // In the spoken words' English names (Easy, Mid, Hard): an English voice
+  // cannot read the written captions' Japanese.
+  for (const int k : game::recordLevels()) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&dialog.ScoreName(k));
-    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Name for ") + QString::fromUtf8(levels[k]));
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Name for ") + QString::fromUtf8(game::levelInfo(k).spokenName));
   }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog.ScoreName(2))->text(QAccessible::Name), "Name for Easy");
   form->Level_Check();
   QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(form->GAME_MENU);
   int levelItems = 0;
@@ -313,7 +314,7 @@ TEST_F(AccessibleTest, RecordNamesAndLevelsAreNamedForAScreenReader) {
     EXPECT_TRUE(entry->state().checkable) << entry->text(QAccessible::Name).toStdString();
     EXPECT_EQ(entry->state().checked, entry->text(QAccessible::Name).startsWith(u"練習"));
   }
-  EXPECT_EQ(levelItems, 4);
+  EXPECT_EQ(levelItems, game::kLevelCount);
 }
 
 }  // namespace
