@@ -39,9 +39,8 @@ QPoint frameCorner(const QWidget& window) {
 // the place, and gives the window manager a moment to answer the move (it
 // may keep the window on the screen). Without a window manager the frame
 // never comes and the looking stops after a while. The place has settled
-// then. Until it has, every place Qt reports is the window system's passing
-// state, not one anybody chose; after it has, only a move away from where
-// it settled is. Hiding the window pauses the looking.
+// then, and only a move away from where it settled is one somebody chose.
+// Hiding the window pauses the looking.
 class FramePlacer : public QObject {
  public:
   FramePlacer(QWidget& window, QPoint place) : QObject(&window), window(&window), place(place) {
@@ -52,11 +51,16 @@ class FramePlacer : public QObject {
   }
 
   WindowPlace placeToStore() const {
-    // A move the program makes itself is a place chosen, settled or not, and
-    // so is one made before the window is shown, where Qt sends no move.
-    const QPoint standing = settledAt.value_or(place);
-    const QPoint now = settledAt || movedByProgram || !window->isVisible() ? window->pos() : place;
-    return {now, now != standing};
+    // Until the place has settled, Qt reports passing states of a window
+    // manager's, not a place anyone chose: before the window is on the
+    // screen, the frame's corner where the manager made the frame; then,
+    // once framed, the frame around the client area at the place, and the
+    // mend until the window manager has answered it. A move the program
+    // makes itself is a place chosen.
+    const bool passing = !settledAt && !movedByProgram && window->isVisible() &&
+                         (!window->testAttribute(Qt::WA_Mapped) || framed(*window));
+    const QPoint now = passing ? place : window->pos();
+    return {now, now != settledAt.value_or(place)};
   }
 
  protected:
