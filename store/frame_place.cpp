@@ -14,10 +14,9 @@ namespace {
 
 const QString kPlacerName = QStringLiteral("framePlacer");
 
-// The frame as the window system has it now. The widget's own frame
-// geometry is kept from the last time it was asked, which may have been
-// before the window manager framed the window; the window's is asked again
-// whenever the window system has told of a change.
+// The frame as the window system last told it: the window's own margins,
+// which Qt asks for again after each of the window system's reports,
+// rather than the widget's copy of them.
 QMargins frameOf(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
   return handle ? handle->frameMargins() : QMargins();
@@ -92,7 +91,11 @@ class FramePlacer : public QObject {
     // Before the window is on the screen Qt may report a frame at a passing
     // place (around the screen's corner), which is no choice to judge by.
     if (!window->testAttribute(Qt::WA_Mapped) || !framed(*window)) return;  // no frame yet
-    // A window the program moved meanwhile stays where it is.
+    // A window the program moved meanwhile stays where it is. Any other
+    // frame away from the place is the window manager's: around the client
+    // area at the place, or pulled onto the screen, or seen while Qt still
+    // passes through a place of its own (the screen's corner) on a busy
+    // machine; each is mended alike.
     if (movedByProgram || frameCorner(*window) == place) return settle();
     mending = true;
     window->move(place);
