@@ -14,14 +14,16 @@ trap cleanup EXIT
 
 # start_x starts an Xvfb of its own on a free display,
 # sets DISPLAY and xvfb_pid, and fails when none can be had. Two tests may
-# race for a number; the server's lock file says which of them won it.
+# race for a number; the server's lock file says which of them won it. The
+# server never resets: one that resets as its last client leaves (an xdotool
+# looking for the window) drops a game that is connecting just then.
 # usage: start_x WIDTHxHEIGHT
 start_x() {
   local size=$1 first=$((140 + RANDOM % 60)) display n
   for n in $(seq 0 59); do
     display=$((140 + (first - 140 + n) % 60))
     [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-    Xvfb ":$display" -screen 0 "${size}x24" -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$display" -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
