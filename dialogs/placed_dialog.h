@@ -23,6 +23,7 @@ class PlacedDialog : public QDialog {
   // The dialog's place from the store, before a showing that finds it unloaded.
   void loadPlace();
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
   store::Settings& settings;
 

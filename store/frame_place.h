@@ -5,23 +5,25 @@
 
 #include <QPoint>
 
-#include <optional>
-
 class QWidget;
 
 namespace store {
 
 // Moves the window there now and, should a window manager frame it when it
-// is first shown and keep the client area at the place instead, moves it
-// once more so that the frame's top-left corner is there. standsIn: the
-// place stands in for a stored one the window could not be reached at.
-void placeFrameAt(QWidget& window, QPoint place, bool standsIn = false);
+// is first shown and put the frame elsewhere (around the client area at the
+// place, or pulled onto the screen), moves it once more so that the frame's
+// top-left corner is there, as far as the window manager lets it.
+void placeFrameAt(QWidget& window, QPoint place);
 
-// The place to store for the window: where it is, or the place it was put
-// at until the window system has settled it there (a window manager's frame
-// mended, or none come). nullopt while a window put at a
-// stand-in place has not been moved from where it settled: the stored place
-// is to stay, so that it comes back when a screen that reaches it does.
-std::optional<QPoint> placeToStore(const QWidget& window);
+// The place to store for a window, and whether it was moved from where it
+// settled (by the player, or by the program itself). Where it was not, the
+// place is one the window manager chose, or one that stood in for a stored
+// place out of reach, which no player chose: a stored place is to stay as
+// it is, byte for byte.
+struct WindowPlace {
+  QPoint place;
+  bool moved = true;
+};
+WindowPlace placeToStore(const QWidget& window);
 
 }  // namespace store

@@ -5,6 +5,7 @@
 #include "store/twips.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -97,6 +98,15 @@ std::vector<QString> textsIn(QByteArrayView file, const std::vector<std::pair<QS
     texts.push_back(entry == found.end() ? fallback : iniText(entry->second).value_or(fallback));
   }
   return texts;
+}
+
+// Whether both edges of a place are stored as numbers that can be used.
+bool placeStored(QByteArrayView file, const QString& leftKey, const QString& topKey, double dpi) {
+  for (const QString& text : textsIn(file, {{leftKey, QString()}, {topKey, QString()}})) {
+    const auto twips = parseFloat(text);
+    if (!twips || std::abs(*twips) > pixelsToTwips(kFarthestPixel, dpi)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -206,18 +216,28 @@ void Settings::Position_Read(QWidget& window, const char* leftKey, const char* t
   const int left = edgeInPixels(texts[0], leftDefault, dpi);
   const int top = edgeInPixels(texts[1], topDefault, dpi);
   QPoint place(left, top);
-  const bool reachable = topEdgeReachable(place, window.frameGeometry().width());
-  if (!reachable) place = QPoint(edgeInPixels(leftDefault, leftDefault, dpi), edgeInPixels(topDefault, topDefault, dpi));
-  placeFrameAt(window, place, !reachable);
+  // Not yet shown, a window has the size its layout gives it only once the
+  // layout has run; until then Qt reports a default size.
+  window.ensurePolished();
+  if (QLayout* layout = window.layout()) layout->activate();
+  if (!topEdgeReachable(place, window.frameGeometry().width()))
+    place = QPoint(edgeInPixels(leftDefault, leftDefault, dpi), edgeInPixels(topDefault, topDefault, dpi));
+  placeFrameAt(window, place);
 }
 
 void Settings::Position_Save(const QWidget& window, const char* leftKey, const char* topKey) {
   if (!platformHasWindowPlaces()) return;
-  const std::optional<QPoint> place = placeToStore(window);
-  if (!place) return;  // the stored place stays
+  const WindowPlace place = placeToStore(window);
   const double dpi = dpiOf(screenOf(window));
-  write({{QLatin1String(leftKey), floatText(static_cast<float>(pixelsToTwips(place->x(), dpi)))},
-         {QLatin1String(topKey), floatText(static_cast<float>(pixelsToTwips(place->y(), dpi)))}});
+  const QString left = QLatin1String(leftKey);
+  const QString top = QLatin1String(topKey);
+  update([&](QByteArrayView file) -> Entries {
+    // A window nobody moved leaves a stored place as it is; only where none
+    // is stored, or a damaged one, does its place go in.
+    if (!place.moved && placeStored(file, left, top, dpi)) return {};
+    return {{left, floatText(static_cast<float>(pixelsToTwips(place.place.x(), dpi)))},
+            {top, floatText(static_cast<float>(pixelsToTwips(place.place.y(), dpi)))}};
+  });
 }
 
 void Settings::Setting_Delete() {

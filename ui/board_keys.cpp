@@ -109,7 +109,7 @@ bool BoardKeys::keyPressed(const QKeyEvent& key) {
       if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
       showCursor(true);
       // Held down, Space repeats; a repeat plays nothing more.
-      if (key.isAutoRepeat() || spaceHeld) return true;
+      if (repeated(key) || spaceHeld) return true;
       const int button = modifiers == Qt::ShiftModifier ? Surface::kRightButton : Surface::kLeftButton;
       spaceHeld = surface.pressControl(controlUnder(surface, QStringLiteral("IMG_B_ON"), cursor), button);
       return true;
@@ -118,21 +118,35 @@ bool BoardKeys::keyPressed(const QKeyEvent& key) {
     case Qt::Key_Enter:
       if (!plain(key)) return false;
       // Only the analysis face: a stray Enter never throws a game away.
-      if (!key.isAutoRepeat()) click("IMGFACEK", 0);
+      if (!repeated(key)) click("IMGFACEK", 0);
       return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
       if (!plain(key)) return false;
-      if (!key.isAutoRepeat()) click(key.key() == Qt::Key_PageUp ? "IMG_LEFT" : "IMG_RIGHT", 0);
+      if (!repeated(key)) click(key.key() == Qt::Key_PageUp ? "IMG_LEFT" : "IMG_RIGHT", 0);
       return true;
     default: return false;
   }
 }
 
 bool BoardKeys::keyReleased(const QKeyEvent& key) {
+  releasedCode = key.nativeScanCode();
+  releasedAt = key.timestamp();
   if (key.key() != Qt::Key_Space) return false;
   if (!key.isAutoRepeat()) endSpacePress();
   return true;
+}
+
+// X repeats a held key as a release and a press at one and the same time.
+// Qt marks them as repeats only when it finds the press already waiting as
+// it reads the release, which on a busy machine it often does not; the
+// press then comes unmarked, later, and is told by its time. The release
+// before it has ended a held Space by then, which keeps it one press.
+// Events made without the window system carry no key code and are taken
+// as they are marked.
+bool BoardKeys::repeated(const QKeyEvent& press) const {
+  return press.isAutoRepeat() ||
+         (press.nativeScanCode() != 0 && press.nativeScanCode() == releasedCode && press.timestamp() == releasedAt);
 }
 
 void BoardKeys::endSpacePress() {

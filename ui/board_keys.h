@@ -41,6 +41,8 @@ class BoardKeys : public QObject {
  private:
   bool keyPressed(const QKeyEvent& key);
   bool keyReleased(const QKeyEvent& key);
+  // A press the window system sends for a key held down.
+  bool repeated(const QKeyEvent& press) const;
   void moveCursor(int rows, int columns);
   void showCursor(bool show);
   void placeRing();
@@ -52,6 +54,9 @@ class BoardKeys : public QObject {
   int cursor = kStartCell;
   bool shown = false;
   bool spaceHeld = false;  // the surface holds the press Space made
+  // The window system's code and time of the last key let go.
+  quint32 releasedCode = 0;
+  quint64 releasedAt = 0;
 };
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/popup_release.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -29,8 +29,14 @@ bool PopupReleaseWatch::eventFilter(QObject* watched, QEvent* event) {
   if (static_cast<QWidget*>(watched)->window()->windowType() != Qt::Popup) return false;
   const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
   // Told after the menu has handled it: what the release finishes may open
-  // a window of its own (the record table).
-  QTimer::singleShot(0, this, [this, button] { released(button); });
+  // a window of its own (the record table). When the item let go over opened
+  // a modal window itself (the table from "High Score"), the press is
+  // finished once that window has closed, as a release made in a dialog is:
+  // a record the press sets then gets its own dialog, not one shown inside
+  // the first.
+  QTimer::singleShot(0, this, [this, button] {
+    if (!QApplication::activeModalWidget()) released(button);
+  });
   return false;
 }
 

@@ -498,21 +498,23 @@ TEST_F(HiScoreTest, ASecondShowingAfterOkKeepsItsPlaceAndStartsUnedited) {
   EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), firstPlace) << "the default place";
 
   const QPoint elsewhere = firstPlace + QPoint(120, 90);
+  const QPoint moved = firstPlace + QPoint(30, 20);
   storePlace(elsewhere, "Hiscore_Left", "Hiscore_Top");
   state.Entry_Level = 3;
   state.Setting_Changed = false;
   whileShown(dialog, [&] {
     EXPECT_EQ(dialog.pos(), firstPlace) << "the store was read again";
     EXPECT_FALSE(dialog.nameEdited());
+    dialog.move(moved);  // as the player drags it
     QTest::keyClick(focused(dialog), Qt::Key_Return);
   }, [&] { dialog.Show_Modal(12); });
   EXPECT_FALSE(state.Setting_Changed);
   EXPECT_EQ(state.HiScore_Data[3], 999);
 
-  // Unloaded by the main window at exit: the place is written, and the next
-  // showing loads it from the store again.
+  // Unloaded by the main window at exit: the place it was moved to is
+  // written, and the next showing loads it from the store again.
   dialog.Unload();
-  EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), firstPlace);
+  EXPECT_EQ(storedPlace("Hiscore_Left", "Hiscore_Top"), moved);
   storePlace(elsewhere, "Hiscore_Left", "Hiscore_Top");
   whileShown(dialog, [&] {
     EXPECT_EQ(dialog.pos(), elsewhere);

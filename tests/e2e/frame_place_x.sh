@@ -2,19 +2,24 @@
 # The window's place under a window manager: a stored place puts the outer
 # frame's top-left corner there, a window dragged by its title bar and closed
 # by its close box stores its frame's new corner, and places do not creep
-# from run to run.
+# from run to run. On a machine made busy on purpose (a busy loop for every
+# processor and one more, started and ended here) the frame, not the client
+# area, comes to the stored place at every start, and the file stays.
 # usage: frame_place_x.sh TAVI
 set -euo pipefail
 
 source "$(dirname "$0")/private_x.sh"
+source "$(dirname "$0")/window_manager_x.sh"
 tavi=$1
+busy_pids=()
+stop_busy() {
+  ((${#busy_pids[@]} == 0)) || kill "${busy_pids[@]}" 2>/dev/null || true
+  ((${#busy_pids[@]} == 0)) || wait "${busy_pids[@]}" 2>/dev/null || true
+  busy_pids=()
+}
+trap 'stop_busy; cleanup' EXIT
 start_x 1024x768
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_window_manager
 
 ini=$work/config/TAVI/TAVI.ini
 mkdir -p "$(dirname "$ini")"
@@ -49,11 +54,11 @@ close_by_box() {
 
 entry() { sed -n "s/^$1=//p" "$ini"; }
 
-# The frame's corner once it is there, or where it stayed after three seconds:
+# The frame's corner once it is there, or where it stayed after ten seconds:
 # the window manager frames the window some time after it is shown.
 settled_corner() {
   local corner=
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     corner=$(frame_corner)
     [[ $corner == "$1" ]] && break
     sleep 0.1
@@ -84,3 +89,21 @@ corner=$(settled_corner "260 190")
 close_by_box
 [[ $(entry Main_Left) == 3900 && $(entry Main_Top) == 2850 ]] || fail "an unmoved window's place crept"
 echo "frame place: restored, dragged, closed and restored again"
+
+loops=$(($(nproc) + 1))
+for _ in $(seq "$loops"); do
+  bash -c 'while :; do :; done' &
+  busy_pids+=($!)
+done
+cp "$ini" "$work/stored.ini"
+for run in 1 2 3 4 5; do
+  start_game
+  corner=$(settled_corner "260 190")
+  [[ $corner == "260 190" ]] || fail "start $run on a busy machine put the frame at $corner, not at 260 190"
+  kill -TERM "$game_pid"
+  wait "$game_pid" || fail "the game ended with status $?"
+  game_pid=
+  cmp -s "$ini" "$work/stored.ini" || fail "start $run on a busy machine rewrote the place: $(entry Main_Left) $(entry Main_Top)"
+done
+stop_busy
+echo "frame place on a busy machine ($loops busy loops): the frame at the stored place at each of 5 starts, the file unchanged"

@@ -2,7 +2,10 @@
 # A press whose button is let go inside a menu opened from the keyboard, on a
 # private X server with a window manager and real X input: the game face held
 # across Alt+G still starts a puzzle, and the last cell of the answer held
-# across Alt+G still comes up and clears the board, stopping the clock.
+# across Alt+G still comes up and clears the board, stopping the clock. Let
+# go over "High Score" at a level with a record, the table that item opens
+# comes first and the clear's own record dialog after it, and the record is
+# stored.
 # usage: menu_release_x.sh TAVI TAVI_ANALYZE
 set -euo pipefail
 
@@ -135,10 +138,105 @@ echo "cell $last released in the menu: board $after, cell $cell, face $face, clo
 [[ $face == changed ]] || fail "the clear test did not run: the face is still neutral"
 [[ $clock_state == stopped ]] || fail "the clock still runs on a cleared board"
 
-xdotool key alt+g x
-for _ in $(seq 100); do
-  kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" || true; game_pid=; break; }
+exit_game() {
+  xdotool key alt+g x
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" || true; game_pid=; break; }
+    sleep 0.1
+  done
+  [[ -z $game_pid ]] || fail "the game did not end"
+}
+exit_game
+echo "menu release: the face started a puzzle and the last cell cleared it, each released in the menu"
+
+# Level 2 with no record yet: the clear beats the empty record.
+mkdir -p "$(dirname "$ini")"
+printf '[TAVI%%20Win32]\nLevel=2\n' >"$ini"
+env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=$(await_window 'TAVI for Win32' 100 "$game_pid")
+[[ -n $window ]] || fail "the main window did not appear at level 2"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+read -r X Y < <(xwininfo -id "$window" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
+top=$((Y + $(xwininfo -id "$window" | sed -n 's/^\s*Height:\s*//p') - 236))
+xdotool key F2
+await board_is '*1*' || fail "F2 started no puzzle at level 2"
+puzzle=$(board_pattern)
+solution=$("$analyze" "$puzzle" | cut -d'|' -f1 | tr -d ' ')
+read -r -a presses <<<"${solution//,/ }"
+last=${presses[-1]}
+for cell in "${presses[@]:0:${#presses[@]}-1}"; do
+  xdotool mousemove "$(cell_x "$cell")" "$(cell_y "$cell")" click 1
   sleep 0.1
 done
-[[ -z $game_pid ]] || fail "the game did not end"
-echo "menu release: the face started a puzzle and the last cell cleared it, each released in the menu"
+
+# The middle of the "High Score" item of the open Game menu: the item after
+# its third separator, each a line one pixel high down the menu's left side.
+high_score_item() {
+  local menu mx my mh row colours background separators=()
+  menu=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | while read -r w; do
+    [[ $w == "$window" ]] || echo "$w"; done | head -1)
+  [[ -n $menu ]] || fail "no menu window is shown"
+  read -r mx my < <(xwininfo -id "$menu" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
+  mh=$(xwininfo -id "$menu" | sed -n 's/^\s*Height:\s*//p')
+  shoot
+  mapfile -t colours < <(convert "$work/shot.png" -crop "1x$mh+$((mx + 6))+$my" +repage txt:- |
+    sed -n 's/^0,\([0-9]*\):.*\(#[0-9A-F]\{6\}\).*/\2/p')
+  background=$(printf '%s\n' "${colours[@]}" | sort | uniq -c | sort -rn | awk 'NR==1{print $2}')
+  for ((row = 1; row < mh - 1; row++)); do
+    [[ ${colours[row]} != "$background" && ${colours[row - 1]} == "$background" &&
+       ${colours[row + 1]} == "$background" ]] && separators+=("$row")
+  done
+  ((${#separators[@]} >= 4)) || fail "the Game menu shows ${#separators[@]} separators, not the 4 above and below High Score"
+  echo "$((mx + 60)) $((my + (separators[2] + separators[3]) / 2))"
+}
+
+before=$(shown_windows)
+xdotool mousemove "$(cell_x "$last")" "$(cell_y "$last")" mousedown 1
+sleep 0.3
+xdotool key alt+g
+for _ in $(seq 50); do
+  (($(shown_windows) > before)) && break
+  sleep 0.1
+done
+(($(shown_windows) > before)) || fail "Alt+G opened no menu at level 2"
+read -r hx hy < <(high_score_item)
+xdotool mousemove "$hx" "$hy"
+sleep 0.3
+xdotool mouseup 1
+table=$(await_window 'Hi Score' 100 "$game_pid")
+[[ -n $table ]] || fail "the release over High Score opened no table"
+# The shown dialog's fingerprint, or "hidden": the table and the record
+# dialog share a title and are told apart by what they show (the new time in
+# the row of level 2, and its name box).
+dialog_print() {
+  local shown geometry
+  shown=$(await_window 'Hi Score' 1)
+  [[ -n $shown ]] || { echo hidden; return; }
+  geometry=$(xwininfo -id "$shown" 2>/dev/null | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+    /Width:/{w=$NF} /Height:/{h=$NF} /Map State: IsViewable/{v=1} END{if (v) print w "x" h "+" x "+" y}')
+  [[ -n $geometry ]] || { echo hidden; return; }
+  shoot
+  convert "$work/shot.png" -crop "$geometry" +repage -format '%#' info:
+}
+xdotool mousemove 5 5
+sleep 0.3
+viewed=$(dialog_print)
+xdotool windowfocus --sync "$table" key Return
+record=
+for _ in $(seq 50); do
+  now=$(dialog_print)
+  [[ $now != hidden && $now != "$viewed" ]] && { record=1; break; }
+  sleep 0.2
+done
+[[ -n $record ]] || fail "after the table no record dialog came for the clear"
+xdotool windowfocus --sync "$(await_window 'Hi Score' 10)" type Ann
+xdotool key Return
+for _ in $(seq 50); do
+  [[ $(dialog_print) == hidden ]] && break
+  sleep 0.2
+done
+exit_game
+grep -qx 'Name_2=Ann' "$ini" || fail "the record of the clear made over High Score was not stored"
+echo "menu release over High Score: the table, then the record dialog, and the record stored as $(grep '^Score_2=' "$ini")"

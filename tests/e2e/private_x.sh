@@ -17,7 +17,9 @@ trap cleanup EXIT
 # takes connections: only the server can see every display in use, a
 # server's socket in another root or namespace among them, which a look for
 # free socket files here would miss. A server that cannot then be reached
-# on the display it named is ended and another started, a few times.
+# on the display it named is ended and another started, a few times. The
+# server never resets: one that resets as its last client leaves (an xdotool
+# looking for the window) drops a game that is connecting just then.
 # usage: start_x WIDTHxHEIGHT
 start_x() {
   local size=$1 display tries
@@ -25,7 +27,7 @@ start_x() {
     display=
     rm -f "$work/displayfd"
     mkfifo "$work/displayfd"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     # The read ends as soon as the server writes its number, or at once when
     # it ends without one; the bound is for a server that hangs, far beyond

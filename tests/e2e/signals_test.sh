@@ -176,10 +176,10 @@ tiny=$work/tiny
 mkdir "$tiny"
 if mount -t tmpfs -o size=256k tmpfs "$tiny" 2>/dev/null; then
   mkdir -p "$tiny/TAVI"
-  # The main window's left edge lies between two pixels, so the exit has a
-  # new one to save: the pixel's.
+  # The main window's left edge is damaged, so the exit has a place to save:
+  # the one the window stands at.
   printf '[TAVI%%20Win32]\nAbout_Left=4500\nAbout_Top=4500\nHiscore_Left=4500\nHiscore_Top=4500\nLevel=3\n%s\n' \
-    'Main_Left=4507' >"$tiny/TAVI/TAVI.ini"
+    'Main_Left=left' >"$tiny/TAVI/TAVI.ini"
   printf 'Main_Top=4500\nName_2=Earlier\nName_3=Earlier\nName_4=Earlier\nScore_2=20\nScore_3=30\nScore_4=40\n' \
     >>"$tiny/TAVI/TAVI.ini"
   cp "$tiny/TAVI/TAVI.ini" "$work/before.ini"

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -105,40 +106,72 @@ TEST_F(Positions, UnreachablePlacesOpenAtTheDefaultAndStayStored) {
   }
 }
 
-// The window opens at a third of the screen, but the place stored from a
-// larger screen stays in the file until the player moves the window, so it
-// comes back when that screen does. A window shown or not, moved or not:
+// A window not yet shown is judged at the width its layout gives it, not
+// at the size Qt reports before the layout has run (640 px): 16 px of it on
+// the screen cannot be grabbed.
+TEST_F(Positions, AWindowIsJudgedAtTheWidthItsLayoutGivesIt) {
+  writeFileText("[TAVI%20Win32]\nMain_Left=-2700\nMain_Top=1500\n");
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* client = new QWidget;
+  client->setFixedSize(196, 236);
+  layout->addWidget(client);
+  Settings(state).Position_Read(window, "Main_Left", "Main_Top");
+  EXPECT_EQ(window.width(), 196);
+  EXPECT_EQ(window.pos(), thirdOfScreen());
+}
+
+// A window nobody moved leaves the stored place as it is, byte for byte:
+// one from a larger screen, where the window opens at a third of this one
+// and comes back when that screen does, and one in a form of its own. A
+// window shown or not, moved or not:
 struct StandInCase {
   const char* name;
+  const char* stored;  // the two entries before
   bool shown;
   std::optional<QPoint> movedTo;
-  const char* storedAfter;  // the two entries after the save
+  const char* storedAfter;  // the two entries after the save; {left} and {top}: a third of the screen
 };
 
 void PrintTo(const StandInCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr const char* kOutOfReach = "Main_Left=-30000\nMain_Top=-30000\n";
+constexpr const char* kOwnForm = "Main_Left=1508\nMain_Top=2.5e2\n";  // 101 and 17 px, saved as 1515 and 255
 
 class StandInPlace : public testing::TempStore, public ::testing::WithParamInterface<StandInCase> {};
 
 TEST_P(StandInPlace, StaysStoredUntilThePlayerMovesTheWindow) {
   const StandInCase& c = GetParam();
-  writeFileText("[TAVI%20Win32]\nLevel=2\nMain_Left=-30000\nMain_Top=-30000\n");
+  writeFileText(QStringLiteral("[TAVI%20Win32]\nLevel=2\n%1").arg(QString::fromUtf8(c.stored)));
   Settings settings(state);
   QWidget window;
   window.setFixedSize(200, 150);
   settings.Position_Read(window, "Main_Left", "Main_Top");
-  ASSERT_EQ(window.pos(), thirdOfScreen());
   if (c.shown) window.show();
   if (c.movedTo) window.move(*c.movedTo);
   settings.Position_Save(window, "Main_Left", "Main_Top");
-  EXPECT_EQ(fileText(), QStringLiteral("[TAVI%20Win32]\nLevel=2\n%1").arg(QString::fromUtf8(c.storedAfter)));
+  const QString after = QString::fromUtf8(c.storedAfter)
+                            .replace(QLatin1String("{left}"), QString::number(thirdOfScreen().x() * 15))
+                            .replace(QLatin1String("{top}"), QString::number(thirdOfScreen().y() * 15));
+  EXPECT_EQ(fileText(), QStringLiteral("[TAVI%20Win32]\nLevel=2\n%1").arg(after));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StandInPlace,
-    ::testing::Values(StandInCase{"NeverShown", false, std::nullopt, "Main_Left=-30000\nMain_Top=-30000\n"},
-                      StandInCase{"ShownAndLeft", true, std::nullopt, "Main_Left=-30000\nMain_Top=-30000\n"},
-                      StandInCase{"Moved", true, QPoint(50, 60), "Main_Left=750\nMain_Top=900\n"},
-                      StandInCase{"MovedBeforeItWasShown", false, QPoint(50, 60), "Main_Left=750\nMain_Top=900\n"}),
+    ::testing::Values(
+        StandInCase{"OutOfReachNeverShown", kOutOfReach, false, std::nullopt, kOutOfReach},
+        StandInCase{"OutOfReachShownAndLeft", kOutOfReach, true, std::nullopt, kOutOfReach},
+        StandInCase{"OutOfReachMoved", kOutOfReach, true, QPoint(50, 60), "Main_Left=750\nMain_Top=900\n"},
+        StandInCase{"OutOfReachMovedBeforeItWasShown", kOutOfReach, false, QPoint(50, 60),
+                    "Main_Left=750\nMain_Top=900\n"},
+        StandInCase{"InAFormOfItsOwnShownAndLeft", kOwnForm, true, std::nullopt, kOwnForm},
+        StandInCase{"InAFormOfItsOwnMoved", kOwnForm, true, QPoint(50, 60), "Main_Left=750\nMain_Top=900\n"},
+        // Nothing stored, or a damaged edge: the place the window stands at goes in.
+        StandInCase{"NoneStoredShownAndLeft", "", true, std::nullopt, "Main_Left={left}\nMain_Top={top}\n"},
+        StandInCase{"DamagedShownAndLeft", "Main_Left=left\nMain_Top=1500\n", true, std::nullopt,
+                    "Main_Left={left}\nMain_Top=1500\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A reachable stored place is written back as the window stands, as ever.

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,72 @@ TEST_F(BoardKeysTest, SpaceIsAHeldPressOfTheCursorCell) {
   EXPECT_EQ(surface().heldControl(), Surface::kNone);
   EXPECT_TRUE(form->Undo_MENU->isEnabled());
 }
+
+// Held down under X, a key repeats as a release and a press at one time. On
+// a busy machine Qt often marks neither as a repeat: the key's time tells.
+// Space and the arrows' Page Down (Return shares the rule), each held
+// through five unmarked repeats, then let go and pressed again.
+struct HeldKeyCase {
+  const char* name;
+  Qt::Key key;
+  quint32 code;  // the X key code
+  bool analysis;
+};
+
+void PrintTo(const HeldKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class HeldKey : public BoardKeysTest, public ::testing::WithParamInterface<HeldKeyCase> {
+ protected:
+  // A key event as X sends it: with its key code and its time.
+  void send(QEvent::Type type, quint64 time) {
+    const HeldKeyCase& c = GetParam();
+    QKeyEvent event(type, c.key, Qt::NoModifier, c.code, 0, 0, c.key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    event.setTimestamp(time);
+    QApplication::sendEvent(&surface(), &event);
+  }
+  void hold(quint64 from, quint64 to) {
+    send(QEvent::KeyPress, from);
+    for (quint64 t = from + 500; t < to; t += 40) {
+      send(QEvent::KeyRelease, t);
+      send(QEvent::KeyPress, t);
+    }
+    send(QEvent::KeyRelease, to);
+  }
+  // What a press of the key has done so far.
+  int presses() {
+    if (!GetParam().analysis) return form->game().Undo_Count;
+    const auto ways = numberedCells();
+    const auto at = std::find(seen.begin(), seen.end(), ways);
+    if (at == seen.end()) seen.push_back(ways);
+    return static_cast<int>(std::find(seen.begin(), seen.end(), ways) - seen.begin());
+  }
+  std::vector<std::vector<int>> seen;
+};
+
+TEST_P(HeldKey, IsOnePressWhenItsRepeatsComeUnmarked) {
+  const HeldKeyCase& c = GetParam();
+  if (c.analysis) {
+    enterAnalysis();
+    spaceDown(Qt::ShiftModifier);  // the cross of 12: four ways
+    spaceUp(Qt::ShiftModifier);
+    key(Qt::Key_Return);
+    ASSERT_EQ(presses(), 0);
+  } else {
+    startActive();
+    key(Qt::Key_F2);
+  }
+  hold(1000, 1800);
+  EXPECT_EQ(presses(), 1);
+  EXPECT_EQ(surface().heldControl(), Surface::kNone);
+  hold(2000, 2100);  // let go, and pressed again: a press of its own
+  EXPECT_EQ(presses(), 2);
+  EXPECT_EQ(surface().heldControl(), Surface::kNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HeldKey,
+                         ::testing::Values(HeldKeyCase{"Space", Qt::Key_Space, 65, false},
+                                           HeldKeyCase{"PageDown", Qt::Key_PageDown, 117, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardKeysTest, TheClearTestRunsOnTheRelease) {
   startOneMoveFromClear(18);

@@ -6,6 +6,7 @@
 // system sends it: not to the blocked main window.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
@@ -24,8 +25,9 @@ namespace {
 // for a game face shown by the clear test, "off" for the board disabled,
 // "start" for the clock started, "faceK down"/"faceK up" for the analysis
 // face, "result best/total", "box" for the no-solution message and "record"
-// for the record table. A modal window it opens plays the steps given for
-// it and is then closed with Return. Its puzzles press the cells in turn
+// for the record table, written once the table is up (one asked for while
+// another modal window is up never shows). A modal window it opens plays
+// the steps given for it and is then closed with Return. Its puzzles press the cells in turn
 // from 0, three at level 1: the set-up's Start takes 0, 1 and 2.
 class TracingForm : public MAIN_FORM {
  public:
@@ -69,15 +71,15 @@ class TracingForm : public MAIN_FORM {
     MAIN_FORM::NoAnswer_Tell();
   }
   void HiScore_Open() override {
-    trace.push_back("record");
-    playInsideTheModal();
+    playInsideTheModal("record");
     MAIN_FORM::HiScore_Open();
   }
   double Random_Next() override { return (drawn++ % game::kCells + 0.5) / game::kCells; }
 
  private:
-  void playInsideTheModal() {
-    QTimer::singleShot(0, this, [this] {
+  void playInsideTheModal(const char* shown = nullptr) {
+    QTimer::singleShot(0, this, [this, shown] {
+      if (shown && QApplication::activeModalWidget()) trace.push_back(shown);
       if (insideModal) std::exchange(insideModal, nullptr)();
       if (QWidget* modal = QApplication::activeModalWidget()) {
         QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Return);
@@ -93,7 +95,7 @@ enum class Setup {
   AnalysisRedCorner,       // analysis mode with only cell 0 red
 };
 
-enum class Act { Down, Up, Key, SpaceDown, SpaceUp, Type, HighScoreMenu };
+enum class Act { Down, Up, UpOverItem, Key, SpaceDown, SpaceUp, Type, HighScoreMenu };
 
 constexpr int kFace = -1;  // the place of the game face and the analysis face
 
@@ -105,6 +107,7 @@ struct Step {
   Qt::KeyboardModifiers modifiers = {};
   const char* text = "";
   std::vector<Step> insideModal = {};  // played in the modal window this step opens
+  QAction* MAIN_FORM::*item = nullptr;  // of the open menu, for UpOverItem
 };
 
 Step down(Qt::MouseButton button, int place, std::vector<Step> inside = {}) {
@@ -112,6 +115,10 @@ Step down(Qt::MouseButton button, int place, std::vector<Step> inside = {}) {
 }
 Step up(Qt::MouseButton button, int place, std::vector<Step> inside = {}) {
   return {Act::Up, button, place, Qt::Key_unknown, {}, "", std::move(inside)};
+}
+// The button let go over an item of the menu that is open.
+Step upOverItem(Qt::MouseButton button, QAction* MAIN_FORM::*item) {
+  return {Act::UpOverItem, button, 0, Qt::Key_unknown, {}, "", {}, item};
 }
 Step key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { return {Act::Key, Qt::NoButton, 0, k, modifiers}; }
 Step spaceDown(std::vector<Step> inside = {}) {
@@ -220,6 +227,13 @@ const PressCase kCases[] = {
      {"down 12", "up 12", "face 1", "off"},
      {kBlue, 1, false, 1},
      "the cell stayed pressed, the clear untested and the clock running until the next mouse press"},
+    // Let go over "High Score": the table that item opens, then the clear's
+    // own record dialog once the table has closed.
+    {"ACellReleasedOverHighScoreOpensTheTableThenTheClearsRecordDialog", Setup::RecordGameOneFromClear,
+     {down(L, 12), key(Qt::Key_G, Alt), upOverItem(L, &MAIN_FORM::HiScore_MENU)},
+     {"down 12", "record", "up 12", "face 1", "off", "record"},
+     {kBlue, 1, false, 1},
+     "the clear was tested inside the table, and its record dialog never came"},
     {"TheGameFaceReleasedInAMenuOpenedFromTheKeyboardStarts", Setup::GameOneFromClear,
      {down(L, kFace), key(Qt::Key_G, Alt), up(L, kFace), key(Qt::Key_Escape), key(Qt::Key_Escape)},
      {"start"},
@@ -301,6 +315,14 @@ class PressRules : public MainFormTest, public ::testing::WithParamInterface<Pre
     switch (step.act) {
       case Act::Down: QTest::mousePress(window(), step.button, {}, at(step.place)); break;
       case Act::Up: QTest::mouseRelease(window(), step.button, {}, at(step.place)); break;
+      case Act::UpOverItem: {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu is open";
+        const QPoint over = menu->actionGeometry(form.get()->*step.item).center();
+        QTest::mouseMove(menu->windowHandle(), over);
+        QTest::mouseRelease(menu->windowHandle(), step.button, {}, over);
+        break;
+      }
       case Act::Key: QTest::keyClick(keysTo(), step.key, step.modifiers); break;
       case Act::SpaceDown: QTest::simulateEvent(keysTo(), true, Qt::Key_Space, {}, QStringLiteral(" "), false); break;
       case Act::SpaceUp: QTest::simulateEvent(keysTo(), false, Qt::Key_Space, {}, QStringLiteral(" "), false); break;
