@@ -2,6 +2,7 @@
 # Runs the built game as it runs without a login session (su, cron, a bare
 # root): no XDG_RUNTIME_DIR. Qt falls back to a runtime folder of its own,
 # and the game says nothing about it; it still starts and closes normally.
+# Exits 77 (skipped) where Qt does not look for the folder at start.
 # usage: no_session_test.sh TAVI
 set -uo pipefail
 
@@ -36,6 +37,11 @@ status=0
 wait "$game_pid" || status=$?
 game_pid=
 ((status == 0)) || fail "the game ended with status $status: $(cat "$work/err")"
-compgen -G "$work/runtime-*" >/dev/null || fail "Qt made no runtime folder of its own; the case is not reached"
 grep -q XDG_RUNTIME_DIR "$work/err" && fail "the game told of the runtime folder: $(cat "$work/err")"
+# Qt 6.4 looks for its runtime folder while the application starts; later
+# versions only once something asks for it.
+if ! compgen -G "$work/runtime-*" >/dev/null; then
+  echo "this Qt chose no runtime folder at start, so it had nothing to say about one"
+  exit 77
+fi
 echo "no session: the game started and closed without a word about XDG_RUNTIME_DIR"
