@@ -63,15 +63,26 @@ QString argumentValue(int argc, char** argv, const char* option) {
 }
 
 // Qt's own message when no platform could be started ends in advice to
-// reinstall, which is wrong for a missing display: the messages before it
-// stay, the fatal one is replaced by a plain line and exit status 1.
+// reinstall, which is wrong for a missing display: until the display is
+// open, the messages before it stay, the fatal one is replaced by a plain
+// line and exit status 1.
 QtMessageHandler qtHandler = nullptr;
+bool displayIsOpen = false;
 
-void replaceFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtFatalMsg && qtHandler) return qtHandler(type, context, message);
-  if (type != QtFatalMsg) return;
-  std::fputs("tavi: cannot open a display: no window system platform could be started\n", stderr);
-  std::_Exit(1);
+// Without a session there is no XDG_RUNTIME_DIR, and Qt says at every start
+// that it falls back to a folder in /tmp: nothing a player can act on, so
+// that one line is left out (Qt's warnings about the folder itself stay).
+bool isRuntimeFolderFallback(QtMsgType type, const QString& message) {
+  return type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set");
+}
+
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (isRuntimeFolderFallback(type, message)) return;
+  if (type == QtFatalMsg && !displayIsOpen) {
+    std::fputs("tavi: cannot open a display: no window system platform could be started\n", stderr);
+    std::_Exit(1);
+  }
+  if (qtHandler) qtHandler(type, context, message);
 }
 
 }  // namespace
@@ -139,10 +150,10 @@ std::optional<int> prepareDisplay(int argc, char** argv) {
   // line below, not in a SIGPIPE while the X library writes to it; a display
   // lost later is reported by the X library as a broken connection.
   std::signal(SIGPIPE, SIG_IGN);
-  qtHandler = qInstallMessageHandler(replaceFatal);
+  qtHandler = qInstallMessageHandler(filterMessages);
   return std::nullopt;
 }
 
-void displayOpened() { qInstallMessageHandler(qtHandler); }
+void displayOpened() { displayIsOpen = true; }
 
 }  // namespace app

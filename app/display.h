@@ -41,7 +41,8 @@ bool canConnectLocally(const QString& path);
 // Prepares the environment for the application object: the platform that can
 // be reached, or the message on standard error and the exit status 1. Until
 // displayOpened(), a platform Qt still cannot start ends the program the
-// same way instead of aborting.
+// same way instead of aborting. Qt's notice that no XDG_RUNTIME_DIR is set
+// (no session) is left out for the whole run.
 std::optional<int> prepareDisplay(int argc, char** argv);
 void displayOpened();
 
