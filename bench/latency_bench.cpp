@@ -21,7 +21,8 @@
 // process, each after the same pause. The start-up and the memory are those
 // of tavi-startup-probe against tavi-bare-window (built beside this program),
 // started by turns. --only runs one kind of press and no child processes,
-// for a profiler. The last line is for a script:
+// for a profiler, and --first-press is the child's run alone (see
+// windowFrame). The last line is for a script:
 //
 //   fair-floor game-press R1 analysis-face R2 first-press-of-process R3 memory R4 start R5
 #include <QApplication>
@@ -175,7 +176,7 @@ double elapsedMicros(const Clock& clock) { return static_cast<double>(clock.nsec
 
 // A timed press or release on widget and the event processing that follows
 // it, with its frame; the preparation before it is not timed.
-double timedFrame(QWidget& widget, QPoint at, Qt::MouseButton button, bool press) {
+inline double timedFrame(QWidget& widget, QPoint at, Qt::MouseButton button, bool press) {
   Clock clock;
   clock.start();
   if (press) {
@@ -185,6 +186,16 @@ double timedFrame(QWidget& widget, QPoint at, Qt::MouseButton button, bool press
   }
   QCoreApplication::processEvents();
   return elapsedMicros(clock);
+}
+
+// The window's frames and the floor's, each a function of its own that a
+// profiler can single out:
+// valgrind --tool=callgrind --toggle-collect='*windowFrame*' tavi-bench-latency --only game
+[[gnu::noinline]] double windowFrame(QWidget& surface, QPoint at, Qt::MouseButton button, bool press) {
+  return timedFrame(surface, at, button, press);
+}
+[[gnu::noinline]] double floorFrame(QWidget& floor, bool press) {
+  return timedFrame(floor, {0, 0}, Qt::LeftButton, press);
 }
 
 // The program's main window with a store of its own, shown and painted.
@@ -229,9 +240,9 @@ Press windowPress(Window& w, QPoint at, Qt::MouseButton button) {
   QWidget& window = *w.form;
   Press press;
   prepare(window, w.watch->takePainted());
-  press.micros = timedFrame(w.surface(), at, button, true);
+  press.micros = windowFrame(w.surface(), at, button, true);
   press.frames[0] = prepare(window, w.watch->takePainted());
-  press.micros += timedFrame(w.surface(), at, button, false);
+  press.micros += windowFrame(w.surface(), at, button, false);
   press.frames[1] = prepare(window, w.watch->takePainted());
   if (press.frames[0].region.isEmpty() && press.frames[1].region.isEmpty()) fail("a press without a repaint");
   return press;
@@ -258,12 +269,12 @@ struct Floors {
 
   // The floor of press, timed frame by frame with the same preparation; its
   // first frames of each kind are checked to show the window's pixels.
-  [[gnu::noinline]] double floorFrames(QWidget& window, const Press& press, bool check) {
+  double floorFrames(QWidget& window, const Press& press, bool check) {
     floor.replay(press.frames[0], press.frames[1]);
     double micros = 0;
     for (int k = 0; k < 2; ++k) {
       prepare(window, press.frames[k].region);
-      micros += timedFrame(floor, {0, 0}, Qt::LeftButton, k == 0);
+      micros += floorFrame(floor, k == 0);
       if (watch->takePainted() != press.frames[k].region) fail("a floor that repainted another region");
       if (check && !samePixels(grab(floor), press.frames[k])) fail("a floor that showed other pixels");
     }
@@ -284,9 +295,7 @@ struct Samples {
   std::vector<double> presses, floors;
 };
 
-// Each kind of timed press is a function of its own, which a profiler can
-// single out (valgrind --tool=callgrind --toggle-collect='*gamePress*').
-[[gnu::noinline]] Press gamePress(Window& w, int cell) {
+Press gamePress(Window& w, int cell) {
   const game::Game& g = w.form->game();
   const std::int16_t colour = g.board[cell];
   Press press = windowPress(w, w.centre("IMG_B_ON", cell), Qt::LeftButton);
@@ -354,7 +363,7 @@ void paintPattern(Window& w, std::mt19937& random) {
 }
 
 // A press on the analysis face, timed, and checked to have shown a result.
-[[gnu::noinline]] Press facePress(Window& w) {
+Press facePress(Window& w) {
   Press press = windowPress(w, w.centre("IMGFACEK", 0), Qt::LeftButton);
   if (w.form->surface().control("lblTimer", 0).caption.isEmpty()) fail("an analysis that showed nothing");
   return press;

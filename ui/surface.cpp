@@ -116,6 +116,7 @@ void Surface::placeAll() {
   captionTexts.clear();
   fittedSizes.clear();
   for (int id = 0; id < static_cast<int>(controls.size()); ++id) place(id);
+  picturesScaledSoon = false;
   update();
 }
 
@@ -287,7 +288,21 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
   return image;
 }
 
+void Surface::scaleEveryPicture() {
+  for (std::size_t id = 0; id < controls.size(); ++id) {
+    Place& p = places[id];
+    if (!controls[id].picture || p.shown) continue;
+    p.shown = &scaled(*controls[id].picture, p.pixels.size());
+    p.opaque = p.shown->format() == QImage::Format_RGB32;
+  }
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
+  if (!picturesScaledSoon) {
+    picturesScaledSoon = true;
+    // After the first frame, which it does not hold back.
+    QTimer::singleShot(0, this, &Surface::scaleEveryPicture);
+  }
   askedRepaints.clear();
   const QRegion& region = event->region();
   inPaint.clear();
