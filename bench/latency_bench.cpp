@@ -20,7 +20,7 @@
 // beside the first press of a later game and a game press in the same
 // process, each after the same pause. The start-up and the memory are those
 // of tavi-startup-probe against tavi-bare-window (built beside this program),
-// started by turns. --only runs one kind of press and no child processes,
+// started by turns on a private Xvfb (offscreen where there is none). --only runs one kind of press and no child processes,
 // for a profiler, and --first-press is the child's run alone (see
 // windowFrame). The last line is for a script:
 //
@@ -436,11 +436,15 @@ struct Start {
   double pcre2KiB = 0;
 };
 
-Start startOnce(const QString& program) {
+Start startOnce(const QString& program, const QString& display) {
   QTemporaryDir config;
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+  if (!display.isEmpty()) {
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  }
   child.setProcessEnvironment(environment);
   const auto launched = std::chrono::system_clock::now().time_since_epoch();
   child.start(program, {QStringLiteral("--run-ms"), QStringLiteral("1500")});
@@ -466,18 +470,41 @@ struct Starts {
   std::vector<double> paintMs, peakKiB, pcre2KiB;
 };
 
+// A private X server of its own for the start-ups, as a player's desktop
+// has one; without Xvfb they start on the offscreen platform.
+class PrivateX {
+ public:
+  PrivateX() {
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
+                                          QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!server.waitForStarted(5000)) return;
+    // The server writes its display's number once it accepts clients.
+    while (!server.canReadLine() && server.waitForReadyRead(10000)) {
+    }
+    const QByteArray number = server.readLine().trimmed();
+    if (!number.isEmpty()) display = QStringLiteral(":") + QString::fromLatin1(number);
+  }
+  ~PrivateX() {
+    server.terminate();
+    if (!server.waitForFinished(5000)) server.kill();
+  }
+  QProcess server;
+  QString display;  // empty when there is none
+};
+
 // The game and the bare window started by turns, so that both see the same
 // load on the machine.
-std::pair<Starts, Starts> startSamples(int runs) {
+std::pair<Starts, Starts> startSamples(int runs, const QString& display) {
   const QString folder = QCoreApplication::applicationDirPath();
   const QString game = folder + QStringLiteral("/tavi-startup-probe");
   const QString bare = folder + QStringLiteral("/tavi-bare-window");
   std::pair<Starts, Starts> starts;
-  startOnce(game);  // the file cache warmed
-  startOnce(bare);
+  startOnce(game, display);  // the file cache warmed
+  startOnce(bare, display);
   for (int n = 0; n < runs; ++n) {
     for (auto [program, into] : {std::pair{&game, &starts.first}, std::pair{&bare, &starts.second}}) {
-      const Start s = startOnce(*program);
+      const Start s = startOnce(*program, display);
       into->paintMs.push_back(s.paintMs);
       into->peakKiB.push_back(s.peakKiB);
       into->pcre2KiB.push_back(s.pcre2KiB);
@@ -544,7 +571,8 @@ int main(int argc, char** argv) {
   const QString self = QCoreApplication::applicationFilePath();
   const auto firstOfProcess = childRuns(self, {QStringLiteral("--first-press")}, processes, 3);
   const auto firstAnalysisRuns = childRuns(self, {QStringLiteral("--first-analysis")}, processes, 1);
-  const auto [gameStarts, bareStarts] = startSamples(starts);
+  const PrivateX x;
+  const auto [gameStarts, bareStarts] = startSamples(starts, x.display);
 
   std::printf("%d presses each (%d first presses of a game), microseconds from the press to the end of the\n"
               "release's frame, both frames timed; each floor timed right after its press\n",
@@ -562,7 +590,8 @@ int main(int argc, char** argv) {
   row("  first press of its second game", figures(firstOfProcess[1]), laterPress.median);
   row("  first analysis of a process", figures(firstAnalysisRuns[0]), laterPress.median);
   const double firstRatio = figures(firstOfProcess[0]).median / laterPress.median;
-  std::printf("start-up against the bare Qt window (%d starts of each by turns, each run on to 1.5 s)\n", starts);
+  std::printf("start-up against the bare Qt window (%d starts of each by turns on %s, each run on to 1.5 s)\n",
+              starts, x.display.isEmpty() ? "the offscreen platform" : "a private Xvfb");
   std::printf("%-40s %10s %10s %8s\n", "", "game", "bare", "ratio");
   const auto startRow = [](const char* what, const std::vector<double>& game, const std::vector<double>& bare) {
     const double g = figures(game).median, b = figures(bare).median;
