@@ -3,7 +3,7 @@
 // with the fair floor of that press, and the start-up and memory of the game
 // against a bare Qt window.
 //
-//   tavi-bench-latency [--presses N] [--processes N] [--starts N]
+//   tavi-bench-latency [--presses N] [--processes N] [--starts N] [--running N]
 //                      [--only game|first|painting|face]
 //
 // The fair floor of a press is a plain widget of the window's size that puts
@@ -429,14 +429,14 @@ std::vector<std::vector<double>> childRuns(const QString& program, const QString
 }
 
 // One start of a start-up probe: from the launch to its first paint, and
-// its peak memory while it ran on.
+// its peak memory, at the first paint or, running, 1.5 s after start.
 struct Start {
   double paintMs = 0;
   double peakKiB = 0;
   double pcre2KiB = 0;
 };
 
-Start startOnce(const QString& program, const QString& display) {
+Start startOnce(const QString& program, const QString& display, bool running) {
   QTemporaryDir config;
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -447,7 +447,7 @@ Start startOnce(const QString& program, const QString& display) {
   }
   child.setProcessEnvironment(environment);
   const auto launched = std::chrono::system_clock::now().time_since_epoch();
-  child.start(program, {QStringLiteral("--run-ms"), QStringLiteral("1500")});
+  child.start(program, running ? QStringList{QStringLiteral("--run-ms"), QStringLiteral("1500")} : QStringList{});
   if (!child.waitForFinished(30000) || child.exitCode() != 0) fail("a start-up probe failed");
   Start start;
   bool painted = false;
@@ -467,7 +467,7 @@ Start startOnce(const QString& program, const QString& display) {
 }
 
 struct Starts {
-  std::vector<double> paintMs, peakKiB, pcre2KiB;
+  std::vector<double> paintMs, runningKiB, pcre2KiB;
 };
 
 // A private X server of its own for the start-ups, as a player's desktop
@@ -494,20 +494,22 @@ class PrivateX {
 };
 
 // The game and the bare window started by turns, so that both see the same
-// load on the machine.
-std::pair<Starts, Starts> startSamples(int runs, const QString& display) {
+// load on the machine: runs that end at the first paint, for its time, and
+// runs that go on as a player's game does, for the memory.
+std::pair<Starts, Starts> startSamples(int runs, int runningRuns, const QString& display) {
   const QString folder = QCoreApplication::applicationDirPath();
   const QString game = folder + QStringLiteral("/tavi-startup-probe");
   const QString bare = folder + QStringLiteral("/tavi-bare-window");
   std::pair<Starts, Starts> starts;
-  startOnce(game, display);  // the file cache warmed
-  startOnce(bare, display);
-  for (int n = 0; n < runs; ++n) {
+  startOnce(game, display, false);  // the file cache warmed
+  startOnce(bare, display, false);
+  for (int n = 0; n < runs + runningRuns; ++n) {
+    const bool running = n >= runs;
     for (auto [program, into] : {std::pair{&game, &starts.first}, std::pair{&bare, &starts.second}}) {
-      const Start s = startOnce(*program, display);
-      into->paintMs.push_back(s.paintMs);
-      into->peakKiB.push_back(s.peakKiB);
-      into->pcre2KiB.push_back(s.pcre2KiB);
+      const Start s = startOnce(*program, display, running);
+      if (!running) into->paintMs.push_back(s.paintMs);
+      if (running) into->runningKiB.push_back(s.peakKiB);
+      if (running) into->pcre2KiB.push_back(s.pcre2KiB);
     }
   }
   return starts;
@@ -546,8 +548,9 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--first-press") return firstPressOfProcess();
   if (argc > 1 && std::string(argv[1]) == "--first-analysis") return firstAnalysis();
   const int presses = argument(argc, argv, "--presses", 5000);
-  const int processes = argument(argc, argv, "--processes", 21);
-  const int starts = argument(argc, argv, "--starts", 15);
+  const int processes = argument(argc, argv, "--processes", 41);
+  const int starts = argument(argc, argv, "--starts", 40);
+  const int runningStarts = argument(argc, argv, "--running", 10);
   // A first press takes a new game, which costs more than the press.
   const int firstPresses = std::max(1, presses / 5);
 
@@ -572,7 +575,7 @@ int main(int argc, char** argv) {
   const auto firstOfProcess = childRuns(self, {QStringLiteral("--first-press")}, processes, 3);
   const auto firstAnalysisRuns = childRuns(self, {QStringLiteral("--first-analysis")}, processes, 1);
   const PrivateX x;
-  const auto [gameStarts, bareStarts] = startSamples(starts, x.display);
+  const auto [gameStarts, bareStarts] = startSamples(starts, runningStarts, x.display);
 
   std::printf("%d presses each (%d first presses of a game), microseconds from the press to the end of the\n"
               "release's frame, both frames timed; each floor timed right after its press\n",
@@ -590,8 +593,9 @@ int main(int argc, char** argv) {
   row("  first press of its second game", figures(firstOfProcess[1]), laterPress.median);
   row("  first analysis of a process", figures(firstAnalysisRuns[0]), laterPress.median);
   const double firstRatio = figures(firstOfProcess[0]).median / laterPress.median;
-  std::printf("start-up against the bare Qt window (%d starts of each by turns on %s, each run on to 1.5 s)\n",
-              starts, x.display.isEmpty() ? "the offscreen platform" : "a private Xvfb");
+  std::printf("start-up against the bare Qt window, started by turns on %s (%d starts of each to the first\n"
+              "paint, then %d run on to 1.5 s after start)\n",
+              x.display.isEmpty() ? "the offscreen platform" : "a private Xvfb", starts, runningStarts);
   std::printf("%-40s %10s %10s %8s\n", "", "game", "bare", "ratio");
   const auto startRow = [](const char* what, const std::vector<double>& game, const std::vector<double>& bare) {
     const double g = figures(game).median, b = figures(bare).median;
@@ -599,7 +603,7 @@ int main(int argc, char** argv) {
     return b > 0 ? g / b : 0.0;
   };
   const double startRatio = startRow("  launch to first paint, ms", gameStarts.paintMs, bareStarts.paintMs);
-  const double memoryRatio = startRow("  peak memory, KiB", gameStarts.peakKiB, bareStarts.peakKiB);
+  const double memoryRatio = startRow("  peak memory running, KiB", gameStarts.runningKiB, bareStarts.runningKiB);
   startRow("  regular-expression engine resident, KiB", gameStarts.pcre2KiB, bareStarts.pcre2KiB);
   std::printf("(a game press in the long run: %.1f us)\n", gamePress.median);
   std::printf("fair-floor game-press %.2f analysis-face %.2f first-press-of-process %.2f memory %.3f start %.3f\n",
