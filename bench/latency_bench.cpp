@@ -420,7 +420,10 @@ std::vector<std::vector<double>> childRuns(const QString& program, const QString
   for (int n = 0; n < runs; ++n) {
     QProcess child;
     child.start(program, arguments);
-    if (!child.waitForFinished(30000) || child.exitCode() != 0) fail("a child run failed");
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+      std::fprintf(stderr, "%s\n", child.readAllStandardError().right(400).constData());
+      fail("a child run failed");
+    }
     const QList<QByteArray> words = child.readAllStandardOutput().simplified().split(' ');
     if (static_cast<std::size_t>(words.size()) != columns) fail("a child run printed something else");
     for (std::size_t k = 0; k < columns; ++k) samples[k].push_back(words[static_cast<qsizetype>(k)].toDouble());
@@ -448,7 +451,11 @@ Start startOnce(const QString& program, const QString& display, bool running) {
   child.setProcessEnvironment(environment);
   const auto launched = std::chrono::system_clock::now().time_since_epoch();
   child.start(program, running ? QStringList{QStringLiteral("--run-ms"), QStringLiteral("1500")} : QStringList{});
-  if (!child.waitForFinished(30000) || child.exitCode() != 0) fail("a start-up probe failed");
+  if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    std::fprintf(stderr, "%s ended with %d: %s\n", qPrintable(program), child.exitCode(),
+                 child.readAllStandardError().right(400).constData());
+    fail("a start-up probe failed");
+  }
   Start start;
   bool painted = false;
   for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
@@ -475,6 +482,8 @@ struct Starts {
 class PrivateX {
  public:
   PrivateX() {
+    // Unread, its messages would fill the pipe and stop the server.
+    server.setStandardErrorFile(QProcess::nullDevice());
     server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
                                           QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
