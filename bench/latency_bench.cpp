@@ -469,7 +469,7 @@ Start startOnce(const QString& program, const QString& display, bool running) {
     if (words[0] == "peak_kib") start.peakKiB = value;
     if (words[0] == "pcre2_kib") start.pcre2KiB = value;
   }
-  if (!painted || start.peakKiB == 0) fail("a start-up probe printed no first paint or peak");
+  if (!painted || (running && start.peakKiB == 0)) fail("a start-up probe printed no first paint or peak");
   return start;
 }
 

@@ -9,9 +9,9 @@
 // its peak memory includes whatever the first moments after the first paint
 // add; it still stamps the first paint.
 //
-// At the end it writes "peak_kib N", the process's peak resident memory, and
-// "pcre2_kib N", how much of the regular-expression engine's library it
-// holds in memory (a few pages unless an expression was compiled).
+// Running so, it writes at the end "peak_kib N", the process's peak resident
+// memory, and "pcre2_kib N", how much of the regular-expression engine's
+// library it holds in memory (a few pages unless an expression was compiled).
 #pragma once
 
 #include <QCoreApplication>
@@ -41,7 +41,8 @@ class QuitAfterFirstPaint : public QObject {
   QuitAfterFirstPaint(QWidget& widget, int runMs) : QObject(&widget), runMs(runMs) {
     widget.installEventFilter(this);
     if (runMs > 0) QTimer::singleShot(runMs, qApp, [] { QCoreApplication::exit(0); });
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &QuitAfterFirstPaint::printMemory);
+    // Reading the kernel's accounts costs more than many a start-up step.
+    if (runMs > 0) QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &QuitAfterFirstPaint::printMemory);
   }
 
  protected:

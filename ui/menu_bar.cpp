@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
-#include <QTimer>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -143,8 +143,20 @@ void MenuBar::keepLook(QAction& item, bool enabled) {
 void MenuBar::keepLooksSoon() {
   if (keepingSoon || isNativeMenuBar()) return;
   keepingSoon = true;
-  // After the frame: the first frame is not held back by looks not shown yet.
-  QTimer::singleShot(0, this, &MenuBar::keepEveryLook);
+  // After the frame and after whatever else is waiting: the first frame and
+  // what follows it are not held back by looks not shown yet.
+  QCoreApplication::postEvent(this, new QEvent(keepLooksEvent()), Qt::LowEventPriority);
+}
+
+QEvent::Type MenuBar::keepLooksEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+bool MenuBar::event(QEvent* event) {
+  if (event->type() != keepLooksEvent()) return QMenuBar::event(event);
+  keepEveryLook();
+  return true;
 }
 
 void MenuBar::keepEveryLook() {

@@ -4,6 +4,7 @@
 // look in its other state is drawn once the bar has shown, before a press.
 #pragma once
 
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -24,6 +25,7 @@ class MenuBar : public QMenuBar {
   using QMenuBar::QMenuBar;
 
  protected:
+  bool event(QEvent* event) override;
   void actionEvent(QActionEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;  // a new style draws every item anew
@@ -70,6 +72,7 @@ class MenuBar : public QMenuBar {
   // after the frame that showed the bar.
   void keepLooksSoon();
   void keepEveryLook();
+  static QEvent::Type keepLooksEvent();
   // The bar's own handling, with its repaint of every item held back to
   // the one item changed when no item moved.
   void relayOut(QActionEvent* event);

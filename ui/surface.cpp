@@ -70,7 +70,16 @@ QSize Surface::sizeHint() const { return {pixels(clientTwips.width()), pixels(cl
 
 int Surface::pixels(int twips) const { return store::twipsToPixels(twips, dpi); }
 
+QEvent::Type Surface::scaleEveryPictureEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
 bool Surface::event(QEvent* event) {
+  if (event->type() == scaleEveryPictureEvent()) {
+    scaleEveryPicture();
+    return true;
+  }
   // Asking Qt for the dpi goes through the window and its screen; it is asked
   // only when the surface may have come to another screen.
   if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
@@ -300,8 +309,9 @@ void Surface::scaleEveryPicture() {
 void Surface::paintEvent(QPaintEvent* event) {
   if (!picturesScaledSoon) {
     picturesScaledSoon = true;
-    // After the first frame, which it does not hold back.
-    QTimer::singleShot(0, this, &Surface::scaleEveryPicture);
+    // After the frame and after whatever else is waiting, which it does not
+    // hold back.
+    QCoreApplication::postEvent(this, new QEvent(scaleEveryPictureEvent()), Qt::LowEventPriority);
   }
   askedRepaints.clear();
   const QRegion& region = event->region();

@@ -133,6 +133,7 @@ class Surface : public QWidget {
   // Every control's picture scaled to its place, shown or not, so that the
   // first press that shows one (a cell held down) scales none.
   void scaleEveryPicture();
+  static QEvent::Type scaleEveryPictureEvent();
   // Every place again when the dpi is not the one they were made for.
   void placeAll();
   void place(int id);
