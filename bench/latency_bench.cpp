@@ -92,11 +92,11 @@ QImage grab(QWidget& window) {
   return image;
 }
 
-// The device pixels of a rectangle of logical pixels, as the painter fills them.
+// The device pixels of a rectangle of logical pixels, each edge rounded as
+// Qt rounds a repainted region's.
 QRect devicePixels(const QRect& r, qreal ratio) {
-  return QRect(QPoint(static_cast<int>(std::floor(r.left() * ratio)), static_cast<int>(std::floor(r.top() * ratio))),
-               QPoint(static_cast<int>(std::ceil((r.right() + 1) * ratio)) - 1,
-                      static_cast<int>(std::ceil((r.bottom() + 1) * ratio)) - 1));
+  const auto at = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+  return QRect(QPoint(at(r.left()), at(r.top())), QPoint(at(r.right() + 1) - 1, at(r.bottom() + 1) - 1));
 }
 
 // One frame of the screen: the region repainted and, for each of its
@@ -144,6 +144,20 @@ class FairFloor : public QWidget {
     QPainter painter(this);
     const Frame& frame = frames[shown];
     const bool several = frame.pieces.size() > 1;
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != std::round(ratio)) {
+      // Between whole device pixels a logical place falls between pixels:
+      // each piece is copied to its own device pixels instead.
+      painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+      for (const auto& [at, piece] : frame.pieces) {
+        const QRect device = devicePixels(QRect(at, piece.deviceIndependentSize().toSize()), ratio);
+        QImage pixels = piece;
+        pixels.setDevicePixelRatio(1);
+        painter.setClipRect(device);
+        painter.drawImage(device.topLeft(), pixels);
+      }
+      return;
+    }
     for (const auto& [at, piece] : frame.pieces) {
       if (several) painter.setClipRect(QRect(at, piece.deviceIndependentSize().toSize()));
       painter.drawImage(at, piece);
