@@ -2,12 +2,12 @@
 
 #include <QAction>
 #include <QActionEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
-#include <QCoreApplication>
 
 #include <algorithm>
 
