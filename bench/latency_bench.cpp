@@ -36,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -242,9 +244,19 @@ struct Window {
   PaintWatch* watch = nullptr;
 };
 
-// What one timed press of the window gave: its time and its two frames.
+// The minor page faults of this process so far: pages of code or data it
+// touches for the first time.
+long minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// What one timed press of the window gave: its time, the page faults in its
+// timed frames and its two frames.
 struct Press {
   double micros = 0;
+  long faults = 0;
   Frame frames[2];
 };
 
@@ -254,9 +266,13 @@ Press windowPress(Window& w, QPoint at, Qt::MouseButton button) {
   QWidget& window = *w.form;
   Press press;
   prepare(window, w.watch->takePainted());
+  long faults = minorFaults();
   press.micros = windowFrame(w.surface(), at, button, true);
+  press.faults = minorFaults() - faults;
   press.frames[0] = prepare(window, w.watch->takePainted());
+  faults = minorFaults();
   press.micros += windowFrame(w.surface(), at, button, false);
+  press.faults += minorFaults() - faults;
   press.frames[1] = prepare(window, w.watch->takePainted());
   if (press.frames[0].region.isEmpty() && press.frames[1].region.isEmpty()) fail("a press without a repaint");
   return press;
@@ -396,21 +412,22 @@ Samples analysisSamples(Window& w, Floors& floors, int presses) {
 
 // Child process: the first game press of a process, then the first press of
 // a later game and a press after it, each after the same pause. Prints the
-// three times in microseconds.
+// three times in microseconds, then their page faults.
 int firstPressOfProcess() {
   Window w;
   w.form->game().Level_Change(1);
   const auto pressAfterAPause = [&w](int cell) {
     QTest::qWait(50);
-    return gamePress(w, cell).micros;
+    return gamePress(w, cell);
   };
   QTest::qWait(250);
   newGame(w);
-  const double first = pressAfterAPause(12);
+  const Press first = pressAfterAPause(12);
   newGame(w);
-  const double laterFirst = pressAfterAPause(7);
-  const double later = pressAfterAPause(18);
-  std::printf("%.1f %.1f %.1f\n", first, laterFirst, later);
+  const Press laterFirst = pressAfterAPause(7);
+  const Press later = pressAfterAPause(18);
+  std::printf("%.1f %.1f %.1f %ld %ld %ld\n", first.micros, laterFirst.micros, later.micros, first.faults,
+              laterFirst.faults, later.faults);
   return 0;
 }
 
@@ -595,7 +612,7 @@ int main(int argc, char** argv) {
     analysis = analysisSamples(w, floors, presses);
   }
   const QString self = QCoreApplication::applicationFilePath();
-  const auto firstOfProcess = childRuns(self, {QStringLiteral("--first-press")}, processes, 3);
+  const auto firstOfProcess = childRuns(self, {QStringLiteral("--first-press")}, processes, 6);
   const auto firstAnalysisRuns = childRuns(self, {QStringLiteral("--first-analysis")}, processes, 1);
   const PrivateX x;
   const auto [gameStarts, bareStarts] = startSamples(starts, runningStarts, x.display);
@@ -615,6 +632,9 @@ int main(int argc, char** argv) {
   row("  first press of a process", figures(firstOfProcess[0]), laterPress.median);
   row("  first press of its second game", figures(firstOfProcess[1]), laterPress.median);
   row("  first analysis of a process", figures(firstAnalysisRuns[0]), laterPress.median);
+  std::printf("  page faults in the timed frames: first press of a process %.0f, of its second game %.0f, a\n"
+              "  game press after them %.0f (medians)\n",
+              figures(firstOfProcess[3]).median, figures(firstOfProcess[4]).median, figures(firstOfProcess[5]).median);
   const double firstRatio = figures(firstOfProcess[0]).median / laterPress.median;
   std::printf("start-up against the bare Qt window, started by turns on %s (%d starts of each to the first\n"
               "paint, then %d run on to 1.5 s after start)\n",
