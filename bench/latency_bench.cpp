@@ -56,8 +56,15 @@ namespace {
 
 using Clock = QElapsedTimer;
 
+// The private X server while it runs, which a failed run ends too.
+QProcess* runningServer = nullptr;
+
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "tavi-bench-latency: %s\n", what);
+  if (runningServer) {
+    runningServer->kill();
+    runningServer->waitForFinished(5000);
+  }
   std::exit(1);
 }
 
@@ -519,6 +526,7 @@ class PrivateX {
                                           QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-dpi"),
                                           QStringLiteral("96"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server.waitForStarted(5000)) return;
+    runningServer = &server;
     // The server writes its display's number once it accepts clients.
     while (!server.canReadLine() && server.waitForReadyRead(10000)) {
     }
@@ -526,6 +534,7 @@ class PrivateX {
     if (!number.isEmpty()) display = QStringLiteral(":") + QString::fromLatin1(number);
   }
   ~PrivateX() {
+    runningServer = nullptr;
     server.terminate();
     if (!server.waitForFinished(5000)) server.kill();
   }
