@@ -31,8 +31,12 @@ bool install(QCoreApplication& application, const QString& file, const QString& 
 
 QStringList shippedLanguages() {
   QStringList codes;
-  for (const QString& file : QDir(kTranslations).entryList({kPrefix + u'*' + kSuffix}, QDir::Files, QDir::Name))
-    codes << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+  // Chosen by prefix and suffix here: a wildcard filter would compile a
+  // regular expression at every start, loading its engine for good.
+  for (const QString& file : QDir(kTranslations).entryList(QDir::Files, QDir::Name)) {
+    if (file.size() > kPrefix.size() + kSuffix.size() && file.startsWith(kPrefix) && file.endsWith(kSuffix))
+      codes << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+  }
   return codes;
 }
 

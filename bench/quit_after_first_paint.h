@@ -8,10 +8,15 @@
 // milliseconds after this object was made, as a player's game does, so that
 // its peak memory includes whatever the first moments after the first paint
 // add; it still stamps the first paint.
+//
+// Running so, it writes at the end "peak_kib N", the process's peak resident
+// memory, and "pcre2_kib N", how much of the regular-expression engine's
+// library it holds in memory (a few pages unless an expression was compiled).
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -36,6 +41,8 @@ class QuitAfterFirstPaint : public QObject {
   QuitAfterFirstPaint(QWidget& widget, int runMs) : QObject(&widget), runMs(runMs) {
     widget.installEventFilter(this);
     if (runMs > 0) QTimer::singleShot(runMs, qApp, [] { QCoreApplication::exit(0); });
+    // Reading the kernel's accounts costs more than many a start-up step.
+    if (runMs > 0) QObject::connect(qApp, &QCoreApplication::aboutToQuit, this, &QuitAfterFirstPaint::printMemory);
   }
 
  protected:
@@ -55,6 +62,32 @@ class QuitAfterFirstPaint : public QObject {
   }
 
  private:
+  // From the kernel's accounts of this process, in KiB.
+  static void printMemory() {
+    long long peak = 0, pcre2 = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+      for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) peak = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+      }
+    }
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (maps.open(QIODevice::ReadOnly)) {
+      bool inPcre2 = false;
+      for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray first = line.left(line.indexOf(' '));
+        // A mapping's first line starts with its addresses, each field's with its name and a colon.
+        if (!first.endsWith(':')) {
+          inPcre2 = line.contains("libpcre2-16");
+        } else if (inPcre2 && first == "Rss:") {
+          pcre2 += line.mid(4).trimmed().split(' ').value(0).toLongLong();
+        }
+      }
+    }
+    std::printf("peak_kib %lld\npcre2_kib %lld\n", peak, pcre2);
+    std::fflush(stdout);
+  }
+
   int runMs = 0;
   bool painted = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -101,8 +102,11 @@ const MenuBar::Look* MenuBar::keptLook(QAction& item) const {
   return nullptr;
 }
 
-void MenuBar::keepLook(QAction& item) {
+void MenuBar::keepLook(QAction& item) { keepLook(item, item.isEnabled()); }
+
+void MenuBar::keepLook(QAction& item, bool enabled) {
   Look look = lookNow(item);
+  look.enabled = enabled && isEnabled();
   auto& kept = looks[&item];
   // A look of another place, text or screen will not come back as it was.
   std::erase_if(kept, [&look](const Look& old) {
@@ -125,12 +129,58 @@ void MenuBar::keepLook(QAction& item) {
   QStyleOptionMenuItem option;
   initStyleOption(&option, &item);
   option.rect = look.place;
+  // As the bar's own options give it in the other state: a disabled item
+  // is drawn with the disabled colours.
+  if (look.enabled != (item.isEnabled() && isEnabled())) {
+    option.state.setFlag(QStyle::State_Enabled, look.enabled);
+    option.palette.setCurrentColorGroup(look.enabled ? palette().currentColorGroup() : QPalette::Disabled);
+  }
   style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
   painter.end();
   kept.push_back(std::move(look));
 }
 
+void MenuBar::keepLooksSoon() {
+  if (keepingSoon || isNativeMenuBar()) return;
+  keepingSoon = true;
+  // After the frame and after whatever else is waiting: the first frame and
+  // what follows it are not held back by looks not shown yet.
+  QCoreApplication::postEvent(this, new QEvent(keepLooksEvent()), Qt::LowEventPriority);
+}
+
+QEvent::Type MenuBar::keepLooksEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
+bool MenuBar::event(QEvent* event) {
+  if (event->type() != keepLooksEvent()) return QMenuBar::event(event);
+  keepEveryLook();
+  return true;
+}
+
+void MenuBar::keepEveryLook() {
+  keepingSoon = false;
+  if (!isVisible() || !atRest()) return;
+  for (QAction* item : actions()) {
+    if (!item->isVisible() || item->isSeparator() || actionGeometry(item).isEmpty()) continue;
+    for (const bool enabled : {true, false}) {
+      Look look = lookNow(*item);
+      look.enabled = enabled && isEnabled();
+      const auto found = looks.find(item);
+      if (found == looks.end() ||
+          std::none_of(found->second.begin(), found->second.end(),
+                       [&look](const Look& kept) { return sameState(kept, look); }))
+        keepLook(*item, enabled);
+    }
+  }
+}
+
 void MenuBar::paintEvent(QPaintEvent* event) {
+  if (!shown) {
+    shown = true;
+    keepLooksSoon();
+  }
   if (atRest() && event->region().rectCount() == 1) {
     for (QAction* item : actions()) {
       if (actionGeometry(item) != event->rect()) continue;
@@ -147,6 +197,8 @@ void MenuBar::paintEvent(QPaintEvent* event) {
 
 void MenuBar::changeEvent(QEvent* event) {
   if (event->type() == QEvent::StyleChange) looks.clear();
+  // The window's activity is part of every look.
+  if (event->type() == QEvent::ActivationChange) keepLooksSoon();
   QMenuBar::changeEvent(event);
 }
 

@@ -70,7 +70,16 @@ QSize Surface::sizeHint() const { return {pixels(clientTwips.width()), pixels(cl
 
 int Surface::pixels(int twips) const { return store::twipsToPixels(twips, dpi); }
 
+QEvent::Type Surface::scaleEveryPictureEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
+
 bool Surface::event(QEvent* event) {
+  if (event->type() == scaleEveryPictureEvent()) {
+    scaleEveryPicture();
+    return true;
+  }
   // Asking Qt for the dpi goes through the window and its screen; it is asked
   // only when the surface may have come to another screen.
   if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
@@ -116,6 +125,7 @@ void Surface::placeAll() {
   captionTexts.clear();
   fittedSizes.clear();
   for (int id = 0; id < static_cast<int>(controls.size()); ++id) place(id);
+  picturesScaledSoon = false;
   update();
 }
 
@@ -287,7 +297,22 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
   return image;
 }
 
+void Surface::scaleEveryPicture() {
+  for (std::size_t id = 0; id < controls.size(); ++id) {
+    Place& p = places[id];
+    if (!controls[id].picture || p.shown) continue;
+    p.shown = &scaled(*controls[id].picture, p.pixels.size());
+    p.opaque = p.shown->format() == QImage::Format_RGB32;
+  }
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
+  if (!picturesScaledSoon) {
+    picturesScaledSoon = true;
+    // After the frame and after whatever else is waiting, which it does not
+    // hold back.
+    QCoreApplication::postEvent(this, new QEvent(scaleEveryPictureEvent()), Qt::LowEventPriority);
+  }
   askedRepaints.clear();
   const QRegion& region = event->region();
   inPaint.clear();

@@ -131,6 +131,10 @@ class Surface : public QWidget {
 
   void fitCaption(Control& label);
   const QImage& scaled(const QImage& picture, QSize size) const;
+  // Every control's picture scaled to its place, shown or not, so that the
+  // first press that shows one (a cell held down) scales none.
+  void scaleEveryPicture();
+  static QEvent::Type scaleEveryPictureEvent();
   // Every place again when the dpi is not the one they were made for.
   void placeAll();
   void place(int id);
@@ -195,6 +199,7 @@ class Surface : public QWidget {
   // The pictures already scaled to their controls' pixel sizes, so that a
   // higher device pixel ratio repeats whole pixels.
   mutable std::map<std::tuple<const QImage*, int, int>, QImage> scaledPictures;
+  bool picturesScaledSoon = false;  // since the places were last made
   int held = kNone;  // the control that took the press, until each of its buttons is up
   Qt::MouseButtons heldButtons;  // pressed on the held control, their releases still to come
   int keyButton = 0;  // the button a press made by pressControl stands for
