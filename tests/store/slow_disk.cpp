@@ -4,11 +4,15 @@
 // learnt of names and attributes (every change comes through it, so that
 // stays true) and nothing of the files' contents: each of the program's
 // calls reaches the disk about once.
-// usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS   (stays in the foreground)
+// Given a LOG file, it also writes there one line for each call that puts
+// the files on the disk (write, fsync, fdatasync, rename, fsyncdir), in the
+// order the calls came, so a test can see what a save did when.
+// usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS [LOG]   (stays in the foreground)
 #define FUSE_USE_VERSION 31
 
 #include <fuse.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +30,19 @@ namespace {
 
 int backing = -1;
 long delayMs = 0;
+int callLog = -1;
+
+// One line of the call log; each is one write to a file opened for
+// appending, so lines of calls that come together are never mixed.
+void logCall(const char* call, const char* path, const char* to = nullptr) {
+  if (callLog < 0) return;
+  char line[4096];
+  const int length = to ? std::snprintf(line, sizeof line, "%s %s %s\n", call, path, to)
+                        : std::snprintf(line, sizeof line, "%s %s\n", call, path);
+  if (length > 0) {
+    [[maybe_unused]] const ssize_t written = write(callLog, line, std::min<size_t>(length, sizeof line - 1));
+  }
+}
 
 void slowly(void) {
   timespec wait{delayMs / 1000, (delayMs % 1000) * 1000000L};
@@ -114,6 +131,7 @@ int onSymlink(const char* target, const char* path) {
 
 int onRename(const char* from, const char* to, unsigned int flags) {
   slowly();
+  logCall("rename", from, to);
   return result(renameat2(backing, inside(from), backing, inside(to), flags));
 }
 
@@ -169,9 +187,9 @@ int onRead(const char*, char* buffer, size_t size, off_t offset, fuse_file_info*
   return got < 0 ? -errno : static_cast<int>(got);
 }
 
-int onWrite(const char*, const char* buffer, size_t size, off_t offset, fuse_file_info* file) {
-  
+int onWrite(const char* path, const char* buffer, size_t size, off_t offset, fuse_file_info* file) {
   slowly();
+  logCall("write", path);
   const ssize_t written = pwrite(static_cast<int>(file->fh), buffer, size, offset);
   return written < 0 ? -errno : static_cast<int>(written);
 }
@@ -194,10 +212,20 @@ int onRelease(const char*, fuse_file_info* file) {
   return 0;
 }
 
-int onFsync(const char*, int dataOnly, fuse_file_info* file) {
-  
+int onFsync(const char* path, int dataOnly, fuse_file_info* file) {
   slowly();
+  logCall(dataOnly ? "fdatasync" : "fsync", path);
   return result(dataOnly ? fdatasync(static_cast<int>(file->fh)) : fsync(static_cast<int>(file->fh)));
+}
+
+int onFsyncdir(const char* path, int, fuse_file_info*) {
+  slowly();
+  logCall("fsyncdir", path);
+  const int fd = openat(backing, inside(path), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return -errno;
+  const int r = result(fsync(fd));
+  close(fd);
+  return r;
 }
 
 int onFlock(const char*, fuse_file_info* file, int operation) {
@@ -231,6 +259,7 @@ fuse_operations operations() {
   o.flush = onFlush;
   o.release = onRelease;
   o.fsync = onFsync;
+  o.fsyncdir = onFsyncdir;
   o.flock = onFlock;
   return o;
 }
@@ -238,9 +267,16 @@ fuse_operations operations() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS [LOG]\n");
     return 2;
+  }
+  if (argc == 5) {
+    callLog = open(argv[4], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (callLog < 0) {
+      std::fprintf(stderr, "tavi-slow-disk: %s: %s\n", argv[4], std::strerror(errno));
+      return 2;
+    }
   }
   backing = open(argv[1], O_RDONLY | O_DIRECTORY);
   if (backing < 0) {

@@ -1,12 +1,14 @@
 // A disk that waits the given milliseconds in every file-system call: the
 // tavi-slow-disk program showing a fresh folder through FUSE, mounted on
-// another for one test. Mounting needs root and /dev/fuse; without them the
+// another for one test, keeping a log of the calls that put files on the
+// disk when given a file for it. Mounting needs root and /dev/fuse; without them the
 // test is skipped.
 #pragma once
 
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -20,13 +22,15 @@ namespace store::testing {
 
 class SlowDisk {
  public:
-  SlowDisk(const QString& program, int milliseconds) {
+  SlowDisk(const QString& program, int milliseconds, const QString& callLog = {}) {
     if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0) {
       why = "a FUSE file system cannot be mounted here; this test needs root and /dev/fuse";
       return;
     }
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(program, {backing.path(), folder.path(), QString::number(milliseconds)});
+    QStringList arguments = {backing.path(), folder.path(), QString::number(milliseconds)};
+    if (!callLog.isEmpty()) arguments << callLog;
+    server.start(program, arguments);
     for (int tries = 0; tries < 100 && server.state() != QProcess::NotRunning; ++tries) {
       struct statfs info {};
       if (::statfs(QFile::encodeName(folder.path()).constData(), &info) == 0 && info.f_type == kFuseMagic) {
