@@ -42,6 +42,15 @@ for option in --version -v; do
     fail "$option printed '$(cat "$work/version$option.out")', expected 'tavi $version'"
 done
 
+# Help or a version that cannot be written (a full disk) is no answer: a
+# message and status 1, as from every tool of the program.
+for option in --help -h --version -v; do
+  run "full$option" sh -c 'exec "$0" "$1" >/dev/full' "$tavi" "$option"
+  expect "full$option" 1
+  grep -q '^tavi: cannot write standard output: No space left on device$' "$work/full$option.err" ||
+    fail "$option to a full disk: $(cat "$work/full$option.err")"
+done
+
 # A C or POSIX locale starts as quietly as any other: Qt, which wants
 # UTF-8, finds it already chosen and has nothing to warn of.
 for locale in "LC_ALL=C" "LC_ALL=POSIX" "LANG=C" "LC_ALL="; do
