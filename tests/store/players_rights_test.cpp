@@ -39,7 +39,10 @@ struct PlayersFile {
   mode_t folderMode;  // of the player's folder, or of the config folder above it when Nothing is there
   Who saves;          // who runs the save: the player, or root in the player's folder (sudo -E)
   Holds holds = Holds::FileAndFolder;
-  bool rootsDeadLock = false;  // root's lock of a save killed long ago, 0600, beside the file
+  // Root's lock of a killed save beside the file, naming a process that has
+  // ended, with this mode: 0644 made just now, 0600 (which the player cannot
+  // read) an hour ago; 0 for none.
+  mode_t rootsDeadLock = 0;
   const char* told = nullptr;  // the failure told, or nothing when the save goes through
 };
 
@@ -86,9 +89,9 @@ TEST_P(AsThePlayer, AFileIsSavedOnlyWhereItStaysThePlayers) {
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write(deadProcessLock());
     lock.close();
-    ASSERT_EQ(::chmod(lockName.constData(), 0600), 0);
+    ASSERT_EQ(::chmod(lockName.constData(), c.rootsDeadLock), 0);
     const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, lockName.constData(), anHourAgo, 0), 0);
+    if (c.rootsDeadLock == 0600) ASSERT_EQ(::utimensat(AT_FDCWD, lockName.constData(), anHourAgo, 0), 0);
   }
   ASSERT_EQ(::chmod(c.holds == Holds::Nothing ? configName.constData() : folderName.constData(), c.folderMode), 0);
   struct stat old {};
@@ -153,19 +156,21 @@ constexpr const char* kDenied = "Permission denied";
 INSTANTIATE_TEST_SUITE_P(
     Files, AsThePlayer,
     ::testing::Values(
-        PlayersFile{"ReadOnly", Who::Player, 0444, 0755, Who::Player, Holds::FileAndFolder, false, kDenied},
-        PlayersFile{"RootsInThePlayersFolder", Who::Root, 0644, 0755, Who::Player, Holds::FileAndFolder, false, kDenied},
-        PlayersFile{"InAReadOnlyFolder", Who::Player, 0644, 0555, Who::Player, Holds::FileAndFolder, false, kDenied},
+        PlayersFile{"ReadOnly", Who::Player, 0444, 0755, Who::Player, Holds::FileAndFolder, 0, kDenied},
+        PlayersFile{"RootsInThePlayersFolder", Who::Root, 0644, 0755, Who::Player, Holds::FileAndFolder, 0, kDenied},
+        PlayersFile{"InAReadOnlyFolder", Who::Player, 0644, 0555, Who::Player, Holds::FileAndFolder, 0, kDenied},
         PlayersFile{"ThePlayersOwn", Who::Player, 0644, 0755, Who::Player},
         // Writable by the player, but a new file of the player's would take it from root.
-        PlayersFile{"RootsWritableInThePlayersFolder", Who::Root, 0666, 0755, Who::Player, Holds::FileAndFolder, false,
+        PlayersFile{"RootsWritableInThePlayersFolder", Who::Root, 0666, 0755, Who::Player, Holds::FileAndFolder, 0,
                     "belongs to another user, and a save would take it from them"},
         // A config folder the player may not write: its reason, not a missing file's.
-        PlayersFile{"FolderThePlayerMayNotMake", Who::Player, 0644, 0555, Who::Player, Holds::Nothing, false, kDenied},
+        PlayersFile{"FolderThePlayerMayNotMake", Who::Player, 0644, 0555, Who::Player, Holds::Nothing, 0, kDenied},
         PlayersFile{"RootSavesThePlayersFile", Who::Player, 0640, 0755, Who::Root},
         PlayersFile{"RootMakesTheFileInThePlayersFolder", Who::Player, 0644, 0755, Who::Root, Holds::FolderOnly},
         PlayersFile{"RootMakesTheFolderInThePlayersConfig", Who::Player, 0644, 0755, Who::Root, Holds::Nothing},
-        PlayersFile{"BesideRootsDeadLock", Who::Player, 0644, 0755, Who::Player, Holds::FileAndFolder, true}),
+        PlayersFile{"BesideRootsDeadLock", Who::Player, 0644, 0755, Who::Player, Holds::FileAndFolder, 0644},
+        PlayersFile{"BesideRootsOldDeadLockThePlayerCannotRead", Who::Player, 0644, 0755, Who::Player,
+                    Holds::FileAndFolder, 0600}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
