@@ -256,12 +256,14 @@ bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fau
     return false;
   }
   // The rename lives in the folder: until the folder is on the disk too, a
-  // power cut can leave the old name and not the new file. A file system
-  // that cannot flush a folder (EINVAL) keeps its names its own way, and a
-  // folder the user may not read cannot be opened to flush.
+  // power cut can leave the old name and not the new file. A folder that
+  // the disk fails to flush is told as a failed save (the new file stands,
+  // but may not outlive a power cut); a file system that cannot flush a
+  // folder (EINVAL) keeps its names its own way, and a folder the user may
+  // not read cannot be opened to flush.
   const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd >= 0) {
-    if (::fsync(folderFd) != 0 && errno != EINVAL && errno != EINTR) {
+    if (::fsync(folderFd) != 0 && errno != EINVAL) {
       ok = false;
       *fault = {StoreFault::Unwritable, path, errno};
     }
