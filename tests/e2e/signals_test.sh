@@ -264,8 +264,13 @@ done
 # Enough (its three standard ones, the few Qt keeps from reading the command
 # line, and what it needs), and a soft limit
 # far too low with room under the hard one.
+hard=$(ulimit -H -n)
 for case in "enough -n $((needed + 8))" "soft -S -n 8"; do
   read -r name arguments <<<"$case"
+  if [[ $hard != unlimited ]] && ((hard < needed + 8)); then
+    echo "few file descriptors: fds-$name skipped, the hard limit here ($hard) is below what the game needs"
+    continue
+  fi
   # shellcheck disable=SC2086
   few_descriptors "fds-$name" $arguments
   for _ in $(seq 100); do
