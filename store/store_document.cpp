@@ -73,10 +73,13 @@ void StoreDocument::update(const std::function<QByteArray(QByteArrayView file)>&
   // A lock another program kept past the bound once is not waited for
   // again in this run: the exit, which saves more than once, waits for it
   // no longer than one bound, and the first reason is the one told.
-  if (fault.kind == StoreFault::LockHeld) return;
+  if (lockGivenUp) return fail({StoreFault::LockHeld, file + QStringLiteral(".lock")});
   if (const int error = makeFolders(QFileInfo(file).path())) return fail({StoreFault::Unwritable, file, error});
   const StoreLock lock(file, holderBoundAfter(readTime));
-  if (!lock.held()) return fail(lock.failure());
+  if (!lock.held()) {
+    lockGivenUp = lock.failure().kind == StoreFault::LockHeld;
+    return fail(lock.failure());
+  }
   const auto fresh = readStoreFile(file, &why);
   if (!fresh) return fail(why);
   const QByteArray next = edit(*fresh);

@@ -56,7 +56,8 @@ class StoreDocument {
   void fail(const StoreFault& why);
 
   QString file;
-  StoreFault fault;  // the first failure of this run
+  StoreFault fault;          // the first failure of this run
+  bool lockGivenUp = false;  // a holder kept the lock past the bound in this run
 };
 
 }  // namespace store
