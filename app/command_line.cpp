@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace app {
 
@@ -19,9 +21,17 @@ const char* const kQtOptionsWithValue[] = {
     "qwindowtitle", "session", "display", "geometry", "name", "style", "stylesheet", "qmljsdebugger"};
 const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-void print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
+// False when the text could not be written whole (a full disk).
+bool print(std::FILE* stream, const QString& text) {
+  return std::fputs(text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+}
+
+// The help or the version on standard output, or why it could not be
+// written there, as every tool of the program tells it, with status 1.
+int answer(const QString& text) {
+  if (print(stdout, text)) return 0;
+  std::fprintf(stderr, "tavi: cannot write standard output: %s\n", std::strerror(errno));
+  return 1;
 }
 
 }  // namespace
@@ -58,14 +68,8 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
   }
 
   const bool parsed = parser.parse(QCoreApplication::arguments());
-  if (parsed && parser.isSet(help)) {
-    print(stdout, parser.helpText());
-    return 0;
-  }
-  if (parsed && parser.isSet(version)) {
-    print(stdout, QStringLiteral("tavi %1\n").arg(QCoreApplication::applicationVersion()));
-    return 0;
-  }
+  if (parsed && parser.isSet(help)) return answer(parser.helpText());
+  if (parsed && parser.isSet(version)) return answer(QStringLiteral("tavi %1\n").arg(QCoreApplication::applicationVersion()));
   QString error = parsed ? QString() : parser.errorText();
   if (parsed && !parser.positionalArguments().isEmpty())
     error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());

@@ -132,9 +132,12 @@ bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // Calls visit(line, raw, endOffset) for each line of the file, raw with its
 // end of line. As for QSettings, a line ends at LF, CR LF or a CR alone.
+// Every mark at the start is skipped, as an edit keeps every one of them in
+// front: a file an editor gave two marks is still read as it is edited.
 template <typename Visit>
 void forEachLine(QByteArrayView file, Visit visit) {
-  qsizetype pos = file.startsWith(kByteOrderMark) ? 3 : 0;
+  qsizetype pos = 0;
+  while (file.sliced(pos).startsWith(kByteOrderMark)) pos += 3;
   while (pos < file.size()) {
     qsizetype end = pos;
     while (end < file.size() && !isLineEnd(file[end])) ++end;
@@ -190,13 +193,15 @@ QStringList unescapedStrings(QByteArrayView raw, bool& isList) {
       if (named != std::end(kEscapes)) {
         current += QLatin1Char((*named)[1]);
       } else if (e == 'x' && i < n && isHexDigit(raw[i])) {
-        int code = 0;
-        while (i < n && isHexDigit(raw[i])) code = code * 16 + hexValue(raw[i++]);
-        current += QChar(static_cast<char16_t>(code));
+        // However many digits a hand gave, the code unit is what the last
+        // ones make of it, as QSettings reads it: kept to 16 bits all along.
+        char16_t code = 0;
+        while (i < n && isHexDigit(raw[i])) code = static_cast<char16_t>(code << 4 | hexValue(raw[i++]));
+        current += QChar(code);
       } else if (e >= '0' && e <= '7') {
-        int code = e - '0';
-        while (i < n && raw[i] >= '0' && raw[i] <= '7') code = code * 8 + (raw[i++] - '0');
-        current += QChar(static_cast<char16_t>(code));
+        auto code = static_cast<char16_t>(e - '0');
+        while (i < n && raw[i] >= '0' && raw[i] <= '7') code = static_cast<char16_t>(code << 3 | (raw[i++] - '0'));
+        current += QChar(code);
       }  // anything else is skipped
       chopLimit = current.size();
     } else if (c == '"') {

@@ -28,7 +28,8 @@ std::optional<QString> iniText(QByteArrayView raw);
 
 // The raw value of key in section, from the last line that gives it; absent
 // keys are left out. Lines that are no entries are skipped. As for QSettings,
-// a line ends at LF, CR LF or CR, and a UTF-8 byte-order mark is no text.
+// a line ends at LF, CR LF or CR, and a UTF-8 byte-order mark is no text
+// (nor are a second and third one, which an edit keeps as it keeps the first).
 std::vector<std::pair<QString, QByteArray>> iniEntries(QByteArrayView file, const QString& section,
                                                        const std::vector<QString>& keys);
 

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
+#include <mutex>
 #include <chrono>
 
 namespace store {
@@ -37,6 +40,17 @@ std::chrono::milliseconds holderBoundAfter(std::chrono::nanoseconds read) {
   return std::max(kLockHolderBound, std::chrono::ceil<std::chrono::milliseconds>(20 * read));
 }
 
+// The store folders UnInstall emptied in this process: it took every file
+// of the store, so no document there, whichever one was told to remove it,
+// may bring one back.
+std::mutex removedLock;
+QStringList removedFolders;
+
+bool removedIn(const QString& folder) {
+  const std::lock_guard guard(removedLock);
+  return removedFolders.contains(folder);
+}
+
 }  // namespace
 
 QString storeFolder() { return configHome() + QStringLiteral("/TAVI"); }
@@ -49,16 +63,23 @@ QByteArray StoreDocument::read() const {
 }
 
 void StoreDocument::update(const std::function<QByteArray(QByteArrayView file)>& edit) {
-  if (removed) return;
+  if (removedIn(QFileInfo(file).path())) return;
   StoreFault why;
   QElapsedTimer clock;
   clock.start();
   const auto standing = readStoreFile(file, &why);
   const std::chrono::nanoseconds readTime{clock.nsecsElapsed()};
   if (standing && edit(*standing) == *standing) return;
-  QDir().mkpath(storeFolder());
+  // A lock another program kept past the bound once is not waited for
+  // again in this run: the exit, which saves more than once, waits for it
+  // no longer than one bound, and the first reason is the one told.
+  if (lockGivenUp) return fail({StoreFault::LockHeld, file + QStringLiteral(".lock")});
+  if (const int error = makeFolders(QFileInfo(file).path())) return fail({StoreFault::Unwritable, file, error});
   const StoreLock lock(file, holderBoundAfter(readTime));
-  if (!lock.held()) return fail(lock.failure());
+  if (!lock.held()) {
+    lockGivenUp = lock.failure().kind == StoreFault::LockHeld;
+    return fail(lock.failure());
+  }
   const auto fresh = readStoreFile(file, &why);
   if (!fresh) return fail(why);
   const QByteArray next = edit(*fresh);
@@ -87,6 +108,9 @@ QString StoreDocument::failureReason() const {
     case StoreFault::TooLarge:
       return QCoreApplication::translate("store::Settings", "%1 is too large to be a settings file")
           .arg(fault.file);
+    case StoreFault::NotTheUsers:
+      return QCoreApplication::translate("store::Settings", "%1 belongs to another user, and a save would take it from them")
+          .arg(fault.file);
     case StoreFault::Unwritable: return qt_error_string(fault.error);
   }
   return {};
@@ -95,8 +119,12 @@ QString StoreDocument::failureReason() const {
 void StoreDocument::removeStore() {
   // The files are removed directly, not under their locks: the program ends
   // right after, and a lock taken now would be one more file to remove.
-  removed = true;
-  const QDir folder(storeFolder());
+  const QString folderPath = QFileInfo(file).path();
+  {
+    const std::lock_guard guard(removedLock);
+    removedFolders << folderPath;
+  }
+  const QDir folder(folderPath);
   for (const char* name : kStoreDocuments) {
     const QString path = folder.filePath(QLatin1String(name));
     QFile::remove(path);

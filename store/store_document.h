@@ -34,7 +34,9 @@ class StoreDocument {
   // Makes the file what edit makes of it. When the file as it stands comes
   // out the same, nothing is written, not even the lock; otherwise edit is
   // given the file read again under the lock, so no other copy's save comes
-  // in between. Does nothing once the store was removed.
+  // in between. Does nothing once the store was removed. Once a lock was
+  // held too long in this run, a later save that would write fails at once,
+  // for the same reason, rather than wait for it again.
   void update(const std::function<QByteArray(QByteArrayView file)>& edit);
 
   bool failed() const { return fault.kind != StoreFault::None; }
@@ -47,15 +49,15 @@ class StoreDocument {
   // Removes the whole store: every file of kStoreDocuments with its lock and
   // what a killed save left of it, then the folder if nothing else is in it.
   // A file of the player's in the folder stays. Failures are ignored, and no
-  // later update of this document writes anything.
+  // later update of any document of the store in this process writes anything.
   void removeStore();
 
  private:
   void fail(const StoreFault& why);
 
   QString file;
-  StoreFault fault;      // the first failure of this run
-  bool removed = false;  // UnInstall ran: nothing may bring the file back
+  StoreFault fault;          // the first failure of this run
+  bool lockGivenUp = false;  // a holder kept the lock past the bound in this run
 };
 
 }  // namespace store

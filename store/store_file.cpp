@@ -25,10 +25,45 @@ namespace {
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 // The file a save replaces: where a link points, so a linked settings file
-// (a dotfiles folder) stays linked.
+// (a dotfiles folder) stays linked, even while the file it names is not yet
+// there, as QSaveFile follows a link. A loop of links is replaced as a file.
 QString targetOf(const QString& path) {
-  const QFileInfo info(path);
-  return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+  QFileInfo info(path);
+  for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? path : info.absoluteFilePath();
+}
+
+QByteArray folderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.first(slash);
+}
+
+// Who a file made in the folder goes to when the user is not the folder's
+// owner (root saving in a player's folder): the owner, where the system
+// lets the user give it; otherwise it stays the user's, whose folder
+// permissions let it be made.
+void giveToFolderOwner(int fd, const char* fileName, const QByteArray& folder) {
+  struct stat info {};
+  if (::stat(folder.constData(), &info) != 0 || info.st_uid == ::geteuid()) return;
+  if (fd >= 0) {
+    [[maybe_unused]] const int given = ::fchown(fd, info.st_uid, info.st_gid);
+  } else {
+    [[maybe_unused]] const int given = ::lchown(fileName, info.st_uid, info.st_gid);
+  }
+}
+
+// The new file goes to the owner and group of the one it replaces. A file
+// of another user's that the user may not give back to them is not taken
+// from them: false. A group the user may not give is left as it came (the
+// file is still the user's own).
+bool keepOwner(int fd, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return false;
+  if (made.st_uid == old.st_uid && made.st_gid == old.st_gid) return true;
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return true;
+  if (made.st_uid != old.st_uid) return false;
+  [[maybe_unused]] const int given = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  return true;
 }
 
 // The permissions of a file made now: those of the file it replaces, or
@@ -100,7 +135,7 @@ StoreLock::StoreLock(const QString& storePath, std::chrono::milliseconds holderB
     return;
   }
   LockIdentity holder = identityOf(lockName);
-  removeDeadLock(lockPath);
+  removeDeadLock(lockPath, holderBound);
   QDeadlineTimer holderGivenUp(holderBound);
   for (;;) {
     if (lock.tryLock(0)) return;
@@ -115,7 +150,7 @@ StoreLock::StoreLock(const QString& storePath, std::chrono::milliseconds holderB
       // killed before it wrote its name.
       holder = now;
       holderGivenUp.setRemainingTime(holderBound);
-      removeDeadLock(lockPath);
+      removeDeadLock(lockPath, holderBound);
     } else if (holderGivenUp.hasExpired()) {
       fault = {StoreFault::LockHeld, lockPath};
       return;
@@ -196,6 +231,15 @@ bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fau
     *fault = {StoreFault::Unwritable, path, errno};
     return false;
   }
+  const QByteArray folder = folderOf(encoded(target));
+  if (exists && !keepOwner(fd, old)) {
+    ::close(fd);
+    ::unlink(temporary.constData());
+    *fault = {StoreFault::NotTheUsers, path};
+    return false;
+  }
+  if (!exists) giveToFolderOwner(fd, nullptr, folder);
+  // The mode after the owner: a change of owner clears the set-id bits.
   bool ok = ::fchmod(fd, modeFor(exists ? &old : nullptr)) == 0 && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
@@ -209,8 +253,40 @@ bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fau
   if (!ok) {
     ::unlink(temporary.constData());
     *fault = {StoreFault::Unwritable, path, error};
+    return false;
+  }
+  // The rename lives in the folder: until the folder is on the disk too, a
+  // power cut can leave the old name and not the new file. A folder that
+  // the disk fails to flush is told as a failed save (the new file stands,
+  // but may not outlive a power cut); a file system that cannot flush a
+  // folder (EINVAL) keeps its names its own way, and a folder the user may
+  // not read cannot be opened to flush.
+  const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    if (::fsync(folderFd) != 0 && errno != EINVAL) {
+      ok = false;
+      *fault = {StoreFault::Unwritable, path, errno};
+    }
+    ::close(folderFd);
   }
   return ok;
+}
+
+int makeFolders(const QString& folder) {
+  const QByteArray path = encoded(QDir::cleanPath(folder));
+  struct stat info {};
+  if (::stat(path.constData(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+  for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+    const QByteArray part = slash < 0 ? path : path.first(slash);
+    if (::mkdir(part.constData(), 0777) == 0) {
+      giveToFolderOwner(-1, part.constData(), folderOf(part));
+    } else if (errno != EEXIST) {
+      return errno;
+    }
+    if (slash < 0) break;
+  }
+  if (::stat(path.constData(), &info) != 0) return errno;
+  return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
 void removeLeftoverFiles(const QString& path) {

@@ -15,7 +15,7 @@ namespace store {
 
 // Why the store could not be read or written.
 struct StoreFault {
-  enum Kind { None, NotAFile, TooLarge, LockHeld, LockNotAFile, Unwritable } kind = None;
+  enum Kind { None, NotAFile, TooLarge, LockHeld, LockNotAFile, NotTheUsers, Unwritable } kind = None;
   QString file;   // the file that stood in the way (TooLarge: as it is, or as a save would make it)
   int error = 0;  // the system's error number, for Unwritable
 };
@@ -51,11 +51,20 @@ std::optional<QByteArray> readStoreFile(const QString& path, StoreFault* fault);
 
 // Puts bytes in place of the file at path through a new file in the same
 // folder, renamed over it only once every byte was written and flushed to
-// the disk. A file the user may not write (read-only, or another user's in
-// the user's folder) is not replaced, nor is one given more than
-// kLargestStore bytes. On any failure the old file stays as it was and no
-// new file is left behind.
+// the disk, and the folder flushed after the rename. The new file keeps the
+// old one's mode, owner and group (root saving in a player's folder leaves
+// the file the player's). A file the user may not write (read-only, or
+// another user's in the user's folder), one of another user's that the
+// user may not give back to them (NotTheUsers), and one given more than
+// kLargestStore bytes are not replaced. On any failure the old file stays
+// as it was and no new file is left behind.
 bool replaceStoreFile(const QString& path, QByteArrayView bytes, StoreFault* fault);
+
+// Makes the folder and those above it that are missing; 0, or the system's
+// reason the first missing one could not be made (a parent the user may
+// not write, a file in the way). A folder made in one that is not the
+// user's goes to that folder's owner, where the user may give it.
+int makeFolders(const QString& folder);
 
 // A save writes its new file beside the store, named after it with this
 // mark and six letters or digits, and renames it over the store when done.

@@ -202,6 +202,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>cannot start: only %1 more files can be opened, and the game needs %2 (raise the limit with ulimit -n)</source>
+        <translation>Start nicht möglich: nur noch %1 Dateien können geöffnet werden, das Spiel braucht %2 (Grenze mit ulimit -n anheben)</translation>
+    </message>
+</context>
+<context>
     <name>art::Fonts</name>
     <message>
         <source>ＭＳ 明朝</source>
@@ -388,6 +395,10 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 ist zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and a save would take it from them</source>
+        <translation>%1 gehört einem anderen Benutzer, und das Speichern würde sie ihm wegnehmen</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>cannot start: only %1 more files can be opened, and the game needs %2 (raise the limit with ulimit -n)</source>
+        <translation>cannot start: only %1 more files can be opened, and the game needs %2 (raise the limit with ulimit -n)</translation>
+    </message>
+</context>
+<context>
     <name>art::Fonts</name>
     <message>
         <source>ＭＳ 明朝</source>
@@ -388,6 +395,10 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 is too large to be a settings file</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and a save would take it from them</source>
+        <translation>%1 belongs to another user, and a save would take it from them</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>cannot start: only %1 more files can be opened, and the game needs %2 (raise the limit with ulimit -n)</source>
+        <translation>no se puede iniciar: solo se pueden abrir %1 archivos más y el juego necesita %2 (suba el límite con ulimit -n)</translation>
+    </message>
+</context>
+<context>
     <name>art::Fonts</name>
     <message>
         <source>ＭＳ 明朝</source>
@@ -388,6 +395,10 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 es demasiado grande para ser un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and a save would take it from them</source>
+        <translation>%1 pertenece a otro usuario, y guardarlo se lo quitaría</translation>
     </message>
 </context>
 <context>

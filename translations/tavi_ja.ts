@@ -200,6 +200,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>cannot start: only %1 more files can be opened, and the game needs %2 (raise the limit with ulimit -n)</source>
+        <translation>起動できません: あと %1 個のファイルしか開けませんが、ゲームには %2 個必要です (ulimit -n で上限を上げてください)</translation>
+    </message>
+</context>
+<context>
     <name>art::Fonts</name>
     <message>
         <source>ＭＳ 明朝</source>
@@ -385,6 +392,10 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 は設定ファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and a save would take it from them</source>
+        <translation>%1 は別のユーザーのファイルで、保存するとそのユーザーのものでなくなります</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>cannot start: only %1 more files can be opened, and the game needs %2 (raise the limit with ulimit -n)</source>
+        <translation>não é possível iniciar: só mais %1 arquivos podem ser abertos, e o jogo precisa de %2 (aumente o limite com ulimit -n)</translation>
+    </message>
+</context>
+<context>
     <name>art::Fonts</name>
     <message>
         <source>ＭＳ 明朝</source>
@@ -388,6 +395,10 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 é grande demais para ser um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and a save would take it from them</source>
+        <translation>%1 pertence a outro usuário, e salvar o tiraria dele</translation>
     </message>
 </context>
 <context>

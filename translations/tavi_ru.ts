@@ -204,6 +204,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>cannot start: only %1 more files can be opened, and the game needs %2 (raise the limit with ulimit -n)</source>
+        <translation>запуск невозможен: можно открыть ещё только %1 файлов, а игре нужно %2 (поднимите предел командой ulimit -n)</translation>
+    </message>
+</context>
+<context>
     <name>art::Fonts</name>
     <message>
         <source>ＭＳ 明朝</source>
@@ -391,6 +398,10 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 слишком велик для файла настроек</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and a save would take it from them</source>
+        <translation>%1 принадлежит другому пользователю, и сохранение отняло бы его у него</translation>
     </message>
 </context>
 <context>

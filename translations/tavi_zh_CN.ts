@@ -200,6 +200,13 @@
     </message>
 </context>
 <context>
+    <name>app</name>
+    <message>
+        <source>cannot start: only %1 more files can be opened, and the game needs %2 (raise the limit with ulimit -n)</source>
+        <translation>无法启动：只能再打开 %1 个文件，而游戏需要 %2 个（请用 ulimit -n 提高限制）</translation>
+    </message>
+</context>
+<context>
     <name>art::Fonts</name>
     <message>
         <source>ＭＳ 明朝</source>
@@ -385,6 +392,10 @@
     <message>
         <source>%1 is too large to be a settings file</source>
         <translation>%1 太大，不可能是设置文件</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and a save would take it from them</source>
+        <translation>%1 属于另一个用户，保存会使它不再属于该用户</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,28 @@ for option in --version -v; do
     fail "$option printed '$(cat "$work/version$option.out")', expected 'tavi $version'"
 done
 
+# Help or a version that cannot be written (a full disk) is no answer: a
+# message and status 1, as from every tool of the program.
+for option in --help -h --version -v; do
+  run "full$option" sh -c 'exec "$0" "$1" >/dev/full' "$tavi" "$option"
+  expect "full$option" 1
+  grep -q '^tavi: cannot write standard output: No space left on device$' "$work/full$option.err" ||
+    fail "$option to a full disk: $(cat "$work/full$option.err")"
+done
+
+# Too few file descriptors for Qt, even with the soft limit raised to the
+# hard one: one line in the player's language and status 1, before any
+# display is looked for.
+for locale in C de_DE.UTF-8; do
+  run "descriptors_$locale" env LC_ALL="$locale" LANGUAGE= bash -c 'ulimit -n 12 && exec "$0"' "$tavi"
+  expect "descriptors_$locale" 1
+  [[ $(wc -l <"$work/descriptors_$locale.err") == 1 ]] || fail "$locale, 12 descriptors: $(cat "$work/descriptors_$locale.err")"
+done
+grep -q '^tavi: cannot start: only [0-9]* more files can be opened, and the game needs [0-9]* (raise the limit with ulimit -n)$' \
+  "$work/descriptors_C.err" || fail "12 descriptors: $(cat "$work/descriptors_C.err")"
+grep -q '^tavi: Start nicht möglich: nur noch [0-9]* Dateien' "$work/descriptors_de_DE.UTF-8.err" ||
+  fail "12 descriptors, in German: $(cat "$work/descriptors_de_DE.UTF-8.err")"
+
 # A C or POSIX locale starts as quietly as any other: Qt, which wants
 # UTF-8, finds it already chosen and has nothing to warn of.
 for locale in "LC_ALL=C" "LC_ALL=POSIX" "LANG=C" "LC_ALL="; do

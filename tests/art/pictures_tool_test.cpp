@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "art/pictures.h"
 
 namespace {
@@ -16,8 +20,22 @@ struct ToolRun {
   QString errors;
 };
 
-ToolRun runTool(const QStringList& arguments) {
+// Where the tool's output goes: as usual, standard output on a full disk
+// (/dev/full), or files that cannot grow past nothing, as on a full disk.
+enum class Room { Enough, FullStandardOutput, NoRoomForFiles };
+
+ToolRun runTool(const QStringList& arguments, Room room = Room::Enough) {
   QProcess tool;
+  if (room == Room::FullStandardOutput) tool.setStandardOutputFile(QStringLiteral("/dev/full"));
+  if (room == Room::NoRoomForFiles) {
+    // Past the limit a write fails with EFBIG, as one fails with ENOSPC on a
+    // full disk, where the signal it would send is ignored.
+    tool.setChildProcessModifier([] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit none{0, 0};
+      ::setrlimit(RLIMIT_FSIZE, &none);
+    });
+  }
   tool.start(QStringLiteral(TAVI_PICTURES_TOOL), arguments);
   if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit) return {-1, {}};
   return {tool.exitCode(), QString::fromLocal8Bit(tool.readAllStandardError())};
@@ -92,6 +110,31 @@ TEST(PicturesTool, RefusesAFolderItCannotWrite) {
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.errors.contains("cannot write")) << run.errors.toStdString();
+}
+
+// A tool that draws the package's icons at build time must not pass off
+// empty files: a picture that cannot be written, or help that cannot be,
+// ends the tool with a message and a failing status, leaving no empty file.
+TEST(PicturesTool, FailsLoudlyWhenItsOutputCannotBeWritten) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char* name;
+    QStringList arguments;
+    Room room;
+    int status;
+    const char* told;
+  } cases[] = {{"Pictures", {dir.path()}, Room::NoRoomForFiles, 2, "cannot write"},
+               {"IconSizes", {"--icon-sizes", dir.path()}, Room::NoRoomForFiles, 2, "cannot write"},
+               {"Help", {"--help"}, Room::FullStandardOutput, 1, "cannot write standard output: No space left"},
+               {"ShortHelp", {"-h"}, Room::FullStandardOutput, 1, "cannot write standard output: No space left"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = runTool(c.arguments, c.room);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_TRUE(run.errors.contains(c.told)) << run.errors.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << "a picture was left unwritten";
+  }
 }
 
 }  // namespace

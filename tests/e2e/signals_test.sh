@@ -7,7 +7,8 @@
 # holds up the save. Then a hostile disk: special files in the store's or
 # the lock's place, a lock that stays held, a nearly full disk, and a signal
 # sent while the program is still starting. Last, the program with very few
-# file descriptors: a signal still ends it.
+# file descriptors: it refuses to start, saying so, or raises a low soft
+# limit and closes in order.
 # usage: signals_test.sh TAVI
 set -euo pipefail
 
@@ -227,67 +228,60 @@ done
 [[ -n $early ]] || fail "SIGTERM is not held back while the program starts"
 echo "start-up: a signal sent before the handler was in place closed the program and saved"
 
-# With only a few file descriptors the program may start but have none left
-# for its signal handler's socket pair: a signal then ends it by its default
-# action (status 143), never stays held back, and the first one is not lost.
-# Where the limit lies depends on the system, so a range of limits is tried.
-# (In a sanitized build the sanitizers' own checks fail at the lowest ones.)
-ended_in_order=0
-ended_by_default=0
-for limit in $(seq 6 16); do
-  config=$work/fds-$limit
-  mkdir -p "$config/TAVI"
+# With too few file descriptors for Qt the program does not start at all:
+# it says so in one line and ends with status 1 by itself, never hanging
+# and never holding a signal back for good. A low soft limit alone is no
+# reason: it is raised to the hard one, and the program starts and closes
+# in order on the first SIGTERM. (Where a program that started has none
+# left for its signal handler, close_on_signals_tests shows the signal
+# still ends it.)
+# few_descriptors NAME ULIMIT_ARGUMENTS...: the game started under that limit
+# with only standard input, output and error, whatever this script was given.
+few_descriptors() {
+  local name=$1
+  shift
+  mkdir -p "$work/$name/TAVI"
   (
-    # Only standard input, output and error, whatever this script was given.
     for fd in /proc/$BASHPID/fd/*; do
       fd=${fd##*/}
       ((fd > 2)) && eval "exec $fd>&-" 2>/dev/null
     done
-    ulimit -n "$limit"
-    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$config exec "$tavi" >"$work/fds-$limit.log" 2>&1
+    ulimit "$@"
+    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$work/$name exec "$tavi" >"$work/$name.log" 2>&1
   ) &
   game_pid=$!
-  # Started once SIGTERM, held back from the first line of main, is no
-  # longer: caught by the handler, or left to its default action. (Before
-  # main nothing holds it.) The program may also fail to start at all for
-  # want of descriptors, which is no concern here.
-  started=
-  held=
-  for _ in $(seq 1000); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    if catches "$game_pid" 15; then
-      started=yes
-      break
-    elif has_signal "$game_pid" SigBlk 15; then
-      held=yes
-    elif [[ -n $held ]]; then
-      started=yes
-      break
-    fi
-    sleep 0.01
-  done
-  if [[ -z $started ]] && kill -0 "$game_pid" 2>/dev/null; then
-    has_signal "$game_pid" SigBlk 15 && fail "with $limit file descriptors SIGTERM stays held back"
-    started=yes
-  fi
-  if [[ -z $started ]]; then
-    wait "$game_pid" || true
-    game_pid=
-    continue
-  fi
-  # It may have ended by itself in the meantime, short of descriptors.
-  if ! kill -TERM "$game_pid" 2>/dev/null; then
-    wait "$game_pid" || true
-    game_pid=
-    continue
-  fi
-  ends_within 100 || fail "with $limit file descriptors the first SIGTERM did not end the program"
-  grep -q 'runtime error:\|Sanitizer' "$work/fds-$limit.log" && continue
-  case $status in
-    0) ended_in_order=$((ended_in_order + 1)) ;;
-    143) ended_by_default=$((ended_by_default + 1)) ;;
-    *) cat "$work/fds-$limit.log" >&2; fail "with $limit file descriptors SIGTERM ended the program with status $status" ;;
-  esac
+}
+needed=
+for limit in 6 8 10 12 16 20 32; do
+  few_descriptors "fds-$limit" -n "$limit"
+  ends_within 100 || fail "with $limit file descriptors the program neither started nor ended"
+  ((status == 1)) || { cat "$work/fds-$limit.log" >&2; fail "with $limit file descriptors the program ended with status $status"; }
+  [[ $(wc -l <"$work/fds-$limit.log") == 1 ]] && grep -q '^tavi: cannot start: only [0-9]* more files can be opened' "$work/fds-$limit.log" ||
+    { cat "$work/fds-$limit.log" >&2; fail "with $limit file descriptors the refusal was not one line"; }
+  needed=$(sed -n 's/.*the game needs \([0-9]*\).*/\1/p' "$work/fds-$limit.log")
 done
-((ended_in_order + ended_by_default > 0)) || fail "the program never started with few file descriptors"
-echo "few file descriptors: the first SIGTERM ended the program each time ($ended_in_order closed in order, $ended_by_default by the default action)"
+[[ -n $needed ]] || fail "the refusal did not say how many the game needs"
+# Enough (its three standard ones, the few Qt keeps from reading the command
+# line, and what it needs), and a soft limit
+# far too low with room under the hard one.
+hard=$(ulimit -H -n)
+for case in "enough -n $((needed + 8))" "soft -S -n 8"; do
+  read -r name arguments <<<"$case"
+  if [[ $hard != unlimited ]] && ((hard < needed + 8)); then
+    echo "few file descriptors: fds-$name skipped, the hard limit here ($hard) is below what the game needs"
+    continue
+  fi
+  # shellcheck disable=SC2086
+  few_descriptors "fds-$name" $arguments
+  for _ in $(seq 100); do
+    catches "$game_pid" 15 && break
+    kill -0 "$game_pid" 2>/dev/null || { cat "$work/fds-$name.log" >&2; fail "fds-$name: the program did not start"; }
+    sleep 0.1
+  done
+  catches "$game_pid" 15 || fail "fds-$name: SIGTERM is not handled"
+  kill -TERM "$game_pid"
+  ends_within 100 || fail "fds-$name: SIGTERM did not end the program"
+  ((status == 0)) || { cat "$work/fds-$name.log" >&2; fail "fds-$name: the program ended with status $status"; }
+  grep -q '^Main_Left=' "$work/fds-$name/TAVI/TAVI.ini" || fail "fds-$name: the window's place was not saved"
+done
+echo "few file descriptors: below $needed the program said so and ended at once; with $needed, or a low soft limit, it started and closed in order"

@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,43 @@ TEST(CopiesEndingTogether, AllSaveOnADiskThatTakesATenthOfASecondPerCall) {
   EXPECT_EQ(endTogether(disk.path(), copies, {0, 0, 0}), 0);
   std::printf("three copies ending together on a disk of 100 ms a call: all ended within %.1f s\n",
               static_cast<double>(clock.elapsed()) / 1000);
+}
+
+// A save puts its new file on the disk before the rename, and the rename on
+// the disk after it by flushing the folder, so a power cut at any moment
+// leaves the old file or the new one under the name: the disk's own log of
+// the calls shows the order.
+TEST(CopiesEndingTogether, ASaveFlushesItsFileThenRenamesItThenFlushesTheFolder) {
+  QTemporaryDir logFolder;
+  const QString log = logFolder.filePath("calls");
+  testing::SlowDisk disk(TAVI_SLOW_DISK, 0, log);
+  if (!disk.isMounted()) GTEST_SKIP() << disk.whyNot();
+  const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path()));
+  game::AppState state;
+  state.Level = 3;
+  Settings settings(state);
+  settings.Setting_Save();
+  qputenv("XDG_CONFIG_HOME", oldConfigHome);
+  EXPECT_FALSE(settings.writeFailed()) << settings.failureReason().toStdString();
+
+  QFile file(log);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList calls = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  const QRegularExpression newFile("^/TAVI/TAVI\\.ini\\.new-[A-Za-z0-9]{6}$");
+  // The save's own calls, in the order the disk saw them: what went to its
+  // new file, the rename, and the folder's flush.
+  QStringList order;
+  for (const QString& call : calls) {
+    const QStringList words = call.split(u' ');
+    if (words.size() >= 2 && newFile.match(words[1]).hasMatch()) {
+      if (words[0] == "rename" && words.size() == 3 && words[2] == "/TAVI/TAVI.ini") order << "rename";
+      else if (order.isEmpty() || order.back() != words[0]) order << words[0];
+    } else if (call == "fsyncdir /TAVI") {
+      order << "fsyncdir";
+    }
+  }
+  EXPECT_EQ(order, QStringList({"write", "fdatasync", "rename", "fsyncdir"})) << calls.join(u'\n').toStdString();
 }
 #endif
 

@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A copy holds the lock for milliseconds. One that stays held (here by a
 // copy on another machine sharing the folder) is given up on after a few
-// seconds: the save fails and names the lock, the file and the lock stay.
+// seconds: the save fails and names the lock, the file and the lock stay,
+// and no later save of the run waits for it again.
 TEST_F(HostileDisk, ALockThatStaysHeldFailsTheSaveAndIsNamed) {
   writeFileText("[TAVI%20Win32]\nLevel=2\n");
   const QByteArray before = bytesOf(storeFile());
@@ -211,9 +212,19 @@ TEST_F(HostileDisk, ALockThatStaysHeldFailsTheSaveAndIsNamed) {
     ASSERT_TRUE(settings.writeFailed());
     EXPECT_TRUE(settings.failureReason().contains(lockName)) << settings.failureReason().toStdString();
     EXPECT_TRUE(settings.failureReason().contains("held")) << settings.failureReason().toStdString();
+    const QString firstReason = settings.failureReason();
+    // The run's later saves fail at once, with the same reason: they do not
+    // even look at the lock again, which is gone by now.
+    ASSERT_TRUE(QFile::remove(lockName));
+    QWidget window;
+    window.move(123, 45);
+    settings.Position_Save(window, "Main_Left", "Main_Top");
+    state.Level = 3;
+    settings.Setting_Save();
+    EXPECT_EQ(settings.failureReason(), firstReason);
   });
   EXPECT_EQ(bytesOf(storeFile()), before);
-  EXPECT_TRUE(QFileInfo::exists(lockName));
+  EXPECT_FALSE(QFileInfo::exists(lockName)) << "a later save took the lock";
 }
 
 // A hand-made giant is not read: the game starts on the defaults at once.

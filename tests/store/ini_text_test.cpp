@@ -84,6 +84,9 @@ TEST(IniText, AHandTypedValueReadsAsQSettingsReadsIt) {
       "Key=@ByteArray(xyz)", "Key=@Invalid()", "Key=@@at", "Key=a;comment", "Key=\"a;b\"", "Key = 57 ",
       "Key=\"3 \"", "Key=\\q\\n", "Key=@Rect(1 2 3 4)", "Key=@Size(1 2)", "Key=@x, y", "Key=@@a, b", "Key=",
 "Key=名前 無し", "Key=tab\\tx", "Key=a,,b",
+      // Escapes longer than a code unit: what the last digits make of it.
+      "Key=\\x123456789", "Key=\\xffffffffffffffff41", "Key=\\x0000000000000041z", "Key=\\1234567012345",
+      "Key=\\77777777777777777777777", "Key=\\0000000000101", "Key=a\\x10000b",
   };
   ThroughQSettings qsettings;
   for (const QByteArray& line : lines) {
@@ -194,6 +197,25 @@ TEST(IniText, AByteOrderMarkAndEveryKindOfLineEndReadAsQSettingsReadsThem) {
     EXPECT_EQ(settings.value(kSection + "/Score_2").toString(), "50");
     EXPECT_EQ(settings.value("Zeta/Name_2").toString(), "Other");
     EXPECT_EQ(settings.childGroups(), QStringList({kSection, "Zeta"}));
+  }
+}
+
+// A file an editor gave more than one mark: the read skips as many as an
+// edit keeps in front, so it sees the records an edit rewrites, and an edit
+// changes only the line it sets, never adds a section of defaults.
+TEST(IniText, EveryLeadingByteOrderMarkIsSkippedAsAnEditKeepsThem) {
+  const QByteArray section = "[TAVI%20Win32]\nLevel=2\nName_2=Old2\nScore_2=50\n";
+  for (int marks = 1; marks <= 3; ++marks) {
+    SCOPED_TRACE(marks);
+    QByteArray typed;
+    for (int k = 0; k < marks; ++k) typed += "\xef\xbb\xbf";
+    const QByteArray start = typed;
+    typed += section;
+    const auto entries = iniEntries(typed, kSection, {"Level", "Name_2", "Score_2"});
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(iniText(entries[1].second), "Old2");
+    EXPECT_EQ(withIniEntries(typed, kSection, {{"Level", "3"}}),
+              start + "[TAVI%20Win32]\nLevel=3\nName_2=Old2\nScore_2=50\n");
   }
 }
 

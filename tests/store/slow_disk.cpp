@@ -3,16 +3,17 @@
 // as a network share or a failing drive would. The kernel keeps what it
 // learnt of names and attributes (every change comes through it, so that
 // stays true) and nothing of the files' contents: each of the program's
-// calls reaches the disk about once. Given a log file, it writes there one
-// line for each write, flush to the disk and rename, in the order they came,
-// so a test can tell what reached the disk before what.
+// calls reaches the disk about once.
+// Given a LOG file, it also writes there one line for each call that puts
+// the files on the disk (write, fsync, fdatasync, rename, fsyncdir), in the
+// order the calls came, so a test can see what a save did when.
 // usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS [LOG]   (stays in the foreground)
 #define FUSE_USE_VERSION 31
 
 #include <fuse.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,16 +30,17 @@ namespace {
 
 int backing = -1;
 long delayMs = 0;
-int logFd = -1;
+int callLog = -1;
 
-// One line in one write to a file opened for appending, so lines from the
-// file system's threads never mix.
-void logCall(const char* call, const char* path, const char* other = nullptr) {
-  if (logFd < 0) return;
-  char line[3 * PATH_MAX];
-  const int n = std::snprintf(line, sizeof line, "%s %s%s%s\n", call, path ? path : "?", other ? " " : "", other ? other : "");
-  if (n > 0 && static_cast<size_t>(n) < sizeof line) {
-    [[maybe_unused]] const ssize_t written = write(logFd, line, static_cast<size_t>(n));
+// One line of the call log; each is one write to a file opened for
+// appending, so lines of calls that come together are never mixed.
+void logCall(const char* call, const char* path, const char* to = nullptr) {
+  if (callLog < 0) return;
+  char line[4096];
+  const int length = to ? std::snprintf(line, sizeof line, "%s %s %s\n", call, path, to)
+                        : std::snprintf(line, sizeof line, "%s %s\n", call, path);
+  if (length > 0) {
+    [[maybe_unused]] const ssize_t written = write(callLog, line, std::min<size_t>(length, sizeof line - 1));
   }
 }
 
@@ -216,6 +218,16 @@ int onFsync(const char* path, int dataOnly, fuse_file_info* file) {
   return result(dataOnly ? fdatasync(static_cast<int>(file->fh)) : fsync(static_cast<int>(file->fh)));
 }
 
+int onFsyncdir(const char* path, int, fuse_file_info*) {
+  slowly();
+  logCall("fsyncdir", path);
+  const int fd = openat(backing, inside(path), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return -errno;
+  const int r = result(fsync(fd));
+  close(fd);
+  return r;
+}
+
 int onFlock(const char*, fuse_file_info* file, int operation) {
   
   slowly();
@@ -247,6 +259,7 @@ fuse_operations operations() {
   o.flush = onFlush;
   o.release = onRelease;
   o.fsync = onFsync;
+  o.fsyncdir = onFsyncdir;
   o.flock = onFlock;
   return o;
 }
@@ -258,19 +271,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tavi-slow-disk FOLDER MOUNT_POINT MILLISECONDS [LOG]\n");
     return 2;
   }
+  if (argc == 5) {
+    callLog = open(argv[4], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (callLog < 0) {
+      std::fprintf(stderr, "tavi-slow-disk: %s: %s\n", argv[4], std::strerror(errno));
+      return 2;
+    }
+  }
   backing = open(argv[1], O_RDONLY | O_DIRECTORY);
   if (backing < 0) {
     std::fprintf(stderr, "tavi-slow-disk: %s: %s\n", argv[1], std::strerror(errno));
     return 2;
   }
   delayMs = std::strtol(argv[3], nullptr, 10);
-  if (argc == 5) {
-    logFd = open(argv[4], O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (logFd < 0) {
-      std::fprintf(stderr, "tavi-slow-disk: %s: %s\n", argv[4], std::strerror(errno));
-      return 2;
-    }
-  }
   // Foreground, and every caller (the copies run as root) sees the folder's
   // own owners and modes.
   char foreground[] = "-f", option[] = "-o", permissions[] = "default_permissions";

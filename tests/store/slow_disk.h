@@ -1,7 +1,8 @@
 // A disk that waits the given milliseconds in every file-system call: the
 // tavi-slow-disk program showing a fresh folder through FUSE, mounted on
-// another for one test, with the disk's calls written to a log when one is
-// given. Mounting needs root and /dev/fuse; without them the test is skipped.
+// another for one test, keeping a log of the calls that put files on the
+// disk when given a file for it. Mounting needs root and /dev/fuse; without them the
+// test is skipped.
 #pragma once
 
 #include <QDeadlineTimer>
@@ -22,14 +23,14 @@ namespace store::testing {
 
 class SlowDisk {
  public:
-  SlowDisk(const QString& program, int milliseconds, const QString& log = {}) {
+  SlowDisk(const QString& program, int milliseconds, const QString& callLog = {}) {
     if (::geteuid() != 0 || ::access("/dev/fuse", R_OK | W_OK) != 0) {
       why = "a FUSE file system cannot be mounted here; this test needs root and /dev/fuse";
       return;
     }
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments{backing.path(), folder.path(), QString::number(milliseconds)};
-    if (!log.isEmpty()) arguments << log;
+    QStringList arguments = {backing.path(), folder.path(), QString::number(milliseconds)};
+    if (!callLog.isEmpty()) arguments << callLog;
     server.start(program, arguments);
     // A generous bound: on a busy machine the server may take seconds to start.
     for (QDeadlineTimer upBy(30000); !upBy.hasExpired() && server.state() != QProcess::NotRunning;) {

@@ -81,5 +81,18 @@ TEST_F(SecondFile, WritesNothingOnceTheStoreIsRemoved) {
   EXPECT_FALSE(statistics.failed());
 }
 
+// UnInstall takes every file of the store, whichever document of it is told
+// to: no other document of the store brings its file back in the same run.
+TEST_F(SecondFile, NoDocumentOfTheStoreWritesOnceAnyOneRemovedIt) {
+  StoreDocument settings("TAVI.ini"), another("TAVI.ini");
+  settings.update([](QByteArrayView) { return QByteArray("[TAVI%20Win32]\nLevel=2\n"); });
+  another.update([](QByteArrayView) { return QByteArray("[TAVI%20Win32]\nLevel=3\n"); });
+  settings.removeStore();
+  EXPECT_FALSE(QFileInfo::exists(storeFolder()));
+  another.update([](QByteArrayView) { return QByteArray("[TAVI%20Win32]\nLevel=4\n"); });
+  EXPECT_FALSE(QFileInfo::exists(storeFolder())) << "a document wrote its file back after UnInstall";
+  EXPECT_FALSE(another.failed());
+}
+
 }  // namespace
 }  // namespace store

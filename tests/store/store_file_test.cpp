@@ -113,6 +113,45 @@ TEST_F(StoreFile, AReadOnlyFolderFailsTheSaveAndKeepsThePreviousFile) {
   EXPECT_EQ(fileText(), before);
 }
 
+// A settings file linked from a dotfiles folder stays linked: the save
+// writes where the link points, also while the file it names is not made
+// yet, and the link itself is left as it was.
+TEST_F(StoreFile, ALinkedSettingsFileStaysLinkedWhereverItPoints) {
+  const struct {
+    const char* name;
+    const char* link;       // what TAVI.ini points to, from the store's folder
+    const char* chain;      // a second link on the way, or nothing
+    bool targetExists;
+  } cases[] = {{"ToAFile", "../dotfiles/tavi.ini", nullptr, true},
+               {"ToAFileNotMadeYet", "../dotfiles/tavi.ini", nullptr, false},
+               {"ThroughTwoLinksToAFileNotMadeYet", "../dotfiles/link.ini", "tavi.ini", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(home.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(storeFolder()));
+    ASSERT_TRUE(QDir().mkpath(home.filePath("dotfiles")));
+    const QString target = home.filePath("dotfiles/tavi.ini");
+    if (c.chain) ASSERT_EQ(::symlink(c.chain, QFile::encodeName(home.filePath("dotfiles/link.ini")).constData()), 0);
+    if (c.targetExists) {
+      QFile file(target);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("[TAVI%20Win32]\nLevel=2\n");
+    }
+    ASSERT_EQ(::symlink(c.link, QFile::encodeName(storeFile()).constData()), 0);
+    game::AppState run;
+    Settings settings(run);
+    settings.Setting_Read();
+    run.Level = 3;
+    settings.Setting_Save();
+    EXPECT_FALSE(settings.writeFailed()) << settings.failureReason().toStdString();
+    EXPECT_EQ(QFileInfo(storeFile()).symLinkTarget(), c.chain ? home.filePath("dotfiles/link.ini") : target)
+        << "the link was replaced";
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("Level=3"));
+  }
+}
+
 TEST_F(StoreFile, NamesTheFileInTheUsersConfigFolder) {
   EXPECT_EQ(Settings(state).fileName(), home.path() + "/TAVI/TAVI.ini");
 }

@@ -250,7 +250,7 @@ TEST_P(LeftLock, IsRemovedAndTheSaveGoesThrough) {
     lock.write(GetParam().text());
   };
   leaveLock(storeFile() + ".lock");
-  removeDeadLock(storeFile() + ".lock");
+  removeDeadLock(storeFile() + ".lock", std::chrono::seconds(3));
   EXPECT_FALSE(QFileInfo::exists(storeFile() + ".lock"));
 
   const QString lockName = storeFile() + ".lock";
@@ -281,7 +281,7 @@ TEST_F(TwoCopies, TheLockOfALiveCopyIsLeftAlone) {
   QDir().mkpath(storeFolder());
   QLockFile live(storeFile() + ".lock");
   ASSERT_TRUE(live.tryLock());
-  removeDeadLock(storeFile() + ".lock");
+  removeDeadLock(storeFile() + ".lock", std::chrono::seconds(3));
   EXPECT_TRUE(QFileInfo::exists(storeFile() + ".lock"));
 
   // Another machine's copy cannot be asked whether it still runs.
@@ -289,7 +289,7 @@ TEST_F(TwoCopies, TheLockOfALiveCopyIsLeftAlone) {
   ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
   remote.write("1\ntavi\nsome-other-machine-" + QSysInfo::machineHostName().toUtf8() + "\n");
   remote.close();
-  removeDeadLock(remote.fileName());
+  removeDeadLock(remote.fileName(), std::chrono::seconds(3));
   EXPECT_TRUE(QFileInfo::exists(remote.fileName()));
 }
 
