@@ -111,7 +111,7 @@ TEST(NearlyFullDisk, ASaveWritesTheWholeNewFileOrLeavesTheOldOneWholeAndSaysSo) 
       Settings(stored).Setting_Read();
       EXPECT_EQ(stored.HiScore_Name[3], "New record");
       for (const int k : game::recordLevels()) {
-        if (k != 3) EXPECT_EQ(stored.HiScore_Name[k], "Earlier player " + std::to_string(k)) << "earlier records are kept";
+        if (k != 3) { EXPECT_EQ(stored.HiScore_Name[k], "Earlier player " + std::to_string(k)) << "earlier records are kept"; }
       }
       EXPECT_EQ(stored.Level, 3);
     }

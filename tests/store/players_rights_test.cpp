@@ -82,7 +82,7 @@ TEST_P(AsThePlayer, AFileIsSavedOnlyWhereItStaysThePlayers) {
     ASSERT_TRUE(typed.open(QIODevice::WriteOnly));
     typed.write(before);
     typed.close();
-    if (c.owner == Who::Player) ASSERT_EQ(::chown(fileName.constData(), kPlayer, kPlayer), 0);
+    if (c.owner == Who::Player) { ASSERT_EQ(::chown(fileName.constData(), kPlayer, kPlayer), 0); }
     ASSERT_EQ(::chmod(fileName.constData(), c.mode), 0);
   }
   if (c.rootsDeadLock) {
@@ -93,7 +93,7 @@ TEST_P(AsThePlayer, AFileIsSavedOnlyWhereItStaysThePlayers) {
     lock.close();
     ASSERT_EQ(::chmod(lockName.constData(), c.rootsDeadLock), 0);
     const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-    if (c.rootsDeadLock == 0600) ASSERT_EQ(::utimensat(AT_FDCWD, lockName.constData(), anHourAgo, 0), 0);
+    if (c.rootsDeadLock == 0600) { ASSERT_EQ(::utimensat(AT_FDCWD, lockName.constData(), anHourAgo, 0), 0); }
   }
   ASSERT_EQ(::chmod(c.holds == Holds::Nothing ? configName.constData() : folderName.constData(), c.folderMode), 0);
   struct stat old {};
@@ -137,7 +137,7 @@ TEST_P(AsThePlayer, AFileIsSavedOnlyWhereItStaysThePlayers) {
     struct stat folderAfter {};
     ASSERT_EQ(::stat(folderName.constData(), &folderAfter), 0);
     EXPECT_EQ(folderAfter.st_uid, kPlayer) << "the folder is no longer the player's";
-    if (hadFile) EXPECT_EQ(after.st_mode, old.st_mode);
+    if (hadFile) { EXPECT_EQ(after.st_mode, old.st_mode); }
   } else {
     EXPECT_EQ(copy.exitCode(), 1) << "the save was not told as failed";
     EXPECT_NE(told.find(c.told), std::string::npos) << told;

@@ -131,7 +131,7 @@ TEST_F(StoreFile, ALinkedSettingsFileStaysLinkedWhereverItPoints) {
     ASSERT_TRUE(QDir().mkpath(storeFolder()));
     ASSERT_TRUE(QDir().mkpath(home.filePath("dotfiles")));
     const QString target = home.filePath("dotfiles/tavi.ini");
-    if (c.chain) ASSERT_EQ(::symlink(c.chain, QFile::encodeName(home.filePath("dotfiles/link.ini")).constData()), 0);
+    if (c.chain) { ASSERT_EQ(::symlink(c.chain, QFile::encodeName(home.filePath("dotfiles/link.ini")).constData()), 0); }
     if (c.targetExists) {
       QFile file(target);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
