@@ -70,7 +70,7 @@ TEST_F(HiScoreTest, ViewModeShowsTheTableInLabelsAndOkChangesNothing) {
 TEST_F(HiScoreTest, AScreenReaderHearsTheRecordFirstAndReadsTheRowsByFocus) {
   state.Entry_Level = 3;
   whileShown(dialog, [&] {
-    EXPECT_EQ(dialog.accessibleDescription(),
+    EXPECT_EQ(dialog.reading(),
               "New record for Mid, seconds 57: type your name, then Enter. Cleared, moves 7, seconds 57, within par. "
               "Easy: seconds 40, Ann. Hard: seconds 120, Cy.");
     EXPECT_EQ(dialog.ScoreName(3).accessibleName(), "Name for Mid");
@@ -86,7 +86,7 @@ TEST_F(HiScoreTest, AScreenReaderHearsTheRecordFirstAndReadsTheRowsByFocus) {
   state.Entry_Level = 0;
   whileShown(dialog, [&] {
     const char* rows[] = {"Easy: seconds 40, Ann", "Mid: seconds 80, Bob", "Hard: seconds 120, Cy"};
-    EXPECT_EQ(dialog.accessibleDescription(), "Easy: seconds 40, Ann. Mid: seconds 80, Bob. Hard: seconds 120, Cy.");
+    EXPECT_EQ(dialog.reading(), "Easy: seconds 40, Ann. Mid: seconds 80, Bob. Hard: seconds 120, Cy.");
     EXPECT_EQ(focused(dialog), &dialog.ScoreData(2));
     for (int k = 2; k <= 4; ++k) {
       // A row that labels something is no message of the dialog's: the
