@@ -203,6 +203,12 @@ SurfaceAccessible::SurfaceAccessible(Surface* surface)
     cursorFocusPending = true;
     if (!pending.isActive()) pending.start();
   });
+  // Qt 6.11 gives the surface the focus as the window shows, before anyone
+  // has asked for this interface: the cell is told all the same.
+  if (surface->hasFocus()) {
+    cursorFocusPending = true;
+    pending.start();
+  }
 }
 
 SurfaceAccessible::~SurfaceAccessible() {
