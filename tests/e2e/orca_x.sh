@@ -35,23 +35,25 @@ session_processes() {
   done
 }
 stop_session() {
-  local status=$? pid left
+  local status=$? pid left signal
   [[ -n ${TAVI_SPEECH_LOG:-} && -f ${speech:-} ]] && cp "$speech" "$TAVI_SPEECH_LOG"
-  for pid in $(session_processes) $bus_pid; do kill "$pid" 2>/dev/null || true; done
-  for _ in $(seq 100); do
-    left=$(session_processes)
-    [[ -z $left ]] && ! { [[ -n $bus_pid ]] && kill -0 "$bus_pid" 2>/dev/null; } && break
-    sleep 0.1
+  # Asked first; what is still there after a while (a speech module may
+  # outlive the speech-dispatcher that started it by seconds) is made to.
+  for signal in TERM KILL; do
+    for pid in $(session_processes) $bus_pid; do kill -s "$signal" "$pid" 2>/dev/null || true; done
+    for _ in $(seq 100); do
+      left=$(session_processes)
+      [[ -z $left ]] && ! { [[ -n $bus_pid ]] && kill -0 "$bus_pid" 2>/dev/null; } && break
+      sleep 0.1
+    done
   done
   for pid in $left; do
     [[ $pid == "$bus_pid" ]] && continue
     echo "FAIL: the session left $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) (pid $pid) running" >&2
-    kill -9 "$pid" 2>/dev/null || true
     status=1
   done
   if [[ -n $bus_pid ]] && kill -0 "$bus_pid" 2>/dev/null; then
     echo "FAIL: the session bus (pid $bus_pid) outlived the session" >&2
-    kill -9 "$bus_pid" 2>/dev/null || true
     status=1
   fi
   cleanup
