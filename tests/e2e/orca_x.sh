@@ -330,7 +330,7 @@ hear "Hi Score dialog New record for Easy, seconds [0-9]+: type your name, then 
 hear "Name for Easy" "the name box"
 said_times 1 "New record for" "the record" "$from"
 said_times 1 "Cleared, moves" "the clear" "$from"
-said_times 0 ": [0-9]+ red" "the clearing press's own words" "$from"
+clearing=$from
 # What the game itself said after each press but the last (the last opens
 # the record dialog), without the role word Orca puts before a notification.
 presses=$((moves - 1))
@@ -340,6 +340,8 @@ set_mark
 xdotool type --delay 60 "Ear"
 key Return
 hear "notification Stored: Easy, seconds [0-9]+, Ear\." "what the record stored"
+# Nor does the clearing press say its own words later, behind the dialog.
+said_times 0 ": [0-9]+ red" "the clearing press's own words" "$clearing"
 
 key ctrl+a
 hear "notification Analysis mode" "the analysis mode"
