@@ -61,7 +61,7 @@ stop_session() {
 }
 trap stop_session EXIT
 
-for tool in orca speech-dispatcher espeak-ng openbox dbus-run-session xdotool; do
+for tool in orca speech-dispatcher espeak-ng openbox dbus-daemon xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is missing (scripts/setup installs it)"
