@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <string>
@@ -231,6 +232,29 @@ TEST_F(SpokenStepsTest, ARecordIsHeardReasonFirstAndWhatWasStoredAfter) {
     EXPECT_EQ(notes.back(), c.after);
     notes.clear();
   }
+}
+
+// The table's Clear changes nothing the focus is on: the window says what
+// it did, at each press, while the table is up.
+TEST_F(SpokenStepsTest, TheTablesClearIsSaidAtEachPress) {
+  startListening();
+  std::vector<std::string> heardWhileUp;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<dialogs::HISCORE_FORM*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    answer.stop();
+    for (int press = 0; press < 2; ++press) {
+      QTest::mouseClick(&dialog->ScoreClear_Command(), Qt::LeftButton);
+      QApplication::processEvents();
+    }
+    heardWhileUp = notes;
+    QTest::mouseClick(&dialog->HiscoreOK_Command(), Qt::LeftButton);
+  });
+  answer.start(10);
+  form->HiScore_MENU->trigger();
+  const std::string cleared = "All records cleared: seconds 999, No name.";
+  EXPECT_EQ(heardWhileUp, (std::vector<std::string>{cleared, cleared}));
 }
 
 TEST_F(SpokenStepsTest, TheHundredthMoveEndsTheGameAndSaysSo) {
