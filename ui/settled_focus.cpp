@@ -11,8 +11,14 @@ namespace {
 
 void settleFocus(QAccessibleEvent* event);
 
+SettledFocusDelivery delivery = nullptr;
+
 // Hands an event to the bridge as Qt would without this handler.
 void forward(QAccessibleEvent* event) {
+  if (delivery) {
+    delivery(event);
+    return;
+  }
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(settleFocus);
@@ -52,6 +58,9 @@ void settleFocus(QAccessibleEvent* event) {
 
 }  // namespace
 
-void installSettledFocus() { QAccessible::installUpdateHandler(settleFocus); }
+void installSettledFocus(SettledFocusDelivery deliver) {
+  delivery = deliver;
+  QAccessible::installUpdateHandler(settleFocus);
+}
 
 }  // namespace ui

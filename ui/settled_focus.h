@@ -8,10 +8,14 @@
 // control was hidden by then or stands behind a modal dialog.
 #pragma once
 
+class QAccessibleEvent;
+
 namespace ui {
 
 // Between Qt's accessibility and the desktop's bridge, for the whole
-// program; installed once however often it is called.
-void installSettledFocus();
+// program; installed once however often it is called. A test hands the
+// events that go on to deliver instead of the bridge (nullptr: the bridge).
+using SettledFocusDelivery = void (*)(QAccessibleEvent* event);
+void installSettledFocus(SettledFocusDelivery deliver = nullptr);
 
 }  // namespace ui

@@ -1,0 +1,81 @@
+// A focus reaches a reader on the next turn of the event loop, and not at
+// all where its control was hidden by then or stands behind a modal dialog
+// that opened meanwhile (a menu's command handing the focus back and opening
+// a dialog at once); every other event goes on as it comes.
+#include "ui/settled_focus.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> told;  // what reached the reader: "Focus OK", "Name OK"
+
+void deliver(QAccessibleEvent* event) {
+  QAccessibleInterface* iface = event->accessibleInterface();
+  const std::string what = event->type() == QAccessible::Focus ? "Focus " : "Other ";
+  told.push_back(what + (iface ? iface->text(QAccessible::Name).toStdString() : std::string("?")));
+}
+
+class SettledFocus : public testing::Test {
+ protected:
+  void SetUp() override {
+    told.clear();
+    ui::installSettledFocus(deliver);
+    // Qt hands events to the handler only while a reader runs, which the
+    // offscreen platform never has: the test hands them on as Qt would.
+    handler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(handler);
+    ASSERT_NE(handler, nullptr);
+    window.resize(200, 100);
+    box.setAccessibleName(QStringLiteral("Box"));
+    window.show();
+  }
+  void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
+  void focusOn(QWidget& widget) {
+    QAccessibleEvent event(&widget, QAccessible::Focus);
+    handler(&event);
+  }
+
+  QAccessible::UpdateHandler handler = nullptr;
+
+  QWidget window;
+  QLineEdit box{&window};
+};
+
+TEST_F(SettledFocus, AFocusIsToldOnTheNextTurnAndOtherEventsAtOnce) {
+  focusOn(box);
+  QAccessibleEvent renamed(&box, QAccessible::NameChanged);
+  handler(&renamed);
+  EXPECT_EQ(told, (std::vector<std::string>{"Other Box"}));
+  QApplication::processEvents();
+  EXPECT_EQ(told, (std::vector<std::string>{"Other Box", "Focus Box"}));
+}
+
+TEST_F(SettledFocus, AFocusOnAControlHiddenMeanwhileIsNotTold) {
+  focusOn(box);
+  box.hide();
+  QApplication::processEvents();
+  EXPECT_TRUE(told.empty()) << told.front();
+}
+
+TEST_F(SettledFocus, AFocusBehindADialogThatOpenedMeanwhileIsNotTold) {
+  focusOn(box);
+  QDialog dialog(&window);
+  QPushButton ok(QStringLiteral("OK"), &dialog);
+  dialog.setModal(true);
+  dialog.show();
+  focusOn(ok);
+  QApplication::processEvents();
+  EXPECT_EQ(told, (std::vector<std::string>{"Focus OK"}));
+}
+
+}  // namespace
