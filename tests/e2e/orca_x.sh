@@ -90,6 +90,16 @@ bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) 
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 bus_pid=${bus##*$'\n'}
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+# Orca and the game each ask the session bus for the accessibility bus: one
+# that asked before the launcher had its name would have a second launcher
+# started for it, and a bus of its own, where Orca hears nothing of the game.
+for _ in $(seq 1200); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+  sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+  string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" || fail "the accessibility bus did not come up"
 openbox >"$work/openbox.log" 2>&1 &
 /usr/bin/python3 "$here/orca_speech.py" "$speech" "$work/orca.ready" >"$work/orca.log" 2>&1 &
 session_pid=$!
@@ -103,6 +113,22 @@ for _ in $(seq 1200); do
   sleep 0.1
 done
 [[ -e $work/orca.ready ]] || { tail -n 20 "$work/orca.log" >&2; fail "Orca did not get ready"; }
+# Orca's listeners reach the accessibility registry, which Orca itself had
+# started, only once the registry is up: a game that asked the registry
+# before then would hear that nobody listens for its windows, and tell Orca
+# none of them. The game starts once the registry lists them.
+a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress) ||
+  fail "the accessibility bus has no address"
+a11y_bus=$(tr -d ' ' <<<"$a11y_bus")
+registered() {
+  dbus-send --bus="$a11y_bus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null | grep -q -i '"window:activate'
+}
+for _ in $(seq 1200); do
+  registered && break
+  sleep 0.1
+done
+registered || fail "Orca's listeners did not reach the accessibility registry"
 env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   "$tavi" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -17,12 +17,17 @@
 
 namespace {
 
-std::vector<std::string> told;  // what reached the reader: "Focus OK", "Name OK"
+// The focus and name changes that reached the reader, "Focus OK" or "Name
+// Box"; from Qt 6.8 on Qt also hands on the widgets' own changes as they
+// are made and shown, which are no part of this.
+std::vector<std::string> told;
 
 void deliver(QAccessibleEvent* event) {
+  const char* what = event->type() == QAccessible::Focus         ? "Focus "
+                     : event->type() == QAccessible::NameChanged ? "Name "
+                                                                 : nullptr;
   QAccessibleInterface* iface = event->accessibleInterface();
-  const std::string what = event->type() == QAccessible::Focus ? "Focus " : "Other ";
-  told.push_back(what + (iface ? iface->text(QAccessible::Name).toStdString() : std::string("?")));
+  if (what && iface) told.push_back(what + iface->text(QAccessible::Name).toStdString());
 }
 
 class SettledFocus : public testing::Test {
@@ -55,9 +60,9 @@ TEST_F(SettledFocus, AFocusIsToldOnTheNextTurnAndOtherEventsAtOnce) {
   focusOn(box);
   QAccessibleEvent renamed(&box, QAccessible::NameChanged);
   handler(&renamed);
-  EXPECT_EQ(told, (std::vector<std::string>{"Other Box"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"Name Box"}));
   QApplication::processEvents();
-  EXPECT_EQ(told, (std::vector<std::string>{"Other Box", "Focus Box"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"Name Box", "Focus Box"}));
 }
 
 TEST_F(SettledFocus, AFocusOnAControlHiddenMeanwhileIsNotTold) {
