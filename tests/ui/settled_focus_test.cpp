@@ -17,14 +17,14 @@
 
 namespace {
 
-// The focus and name changes that reached the reader, "Focus OK" or "Name
-// Box"; from Qt 6.8 on Qt also hands on the widgets' own changes as they
-// are made and shown, which are no part of this.
+// The focus and help changes that reached the reader, "Focus OK" or "Help
+// Box"; from Qt 6.8 on Qt also hands on the widgets' own changes (names,
+// states) as they are made and shown, which are no part of this.
 std::vector<std::string> told;
 
 void deliver(QAccessibleEvent* event) {
   const char* what = event->type() == QAccessible::Focus         ? "Focus "
-                     : event->type() == QAccessible::NameChanged ? "Name "
+                     : event->type() == QAccessible::HelpChanged ? "Help "
                                                                  : nullptr;
   QAccessibleInterface* iface = event->accessibleInterface();
   if (what && iface) told.push_back(what + iface->text(QAccessible::Name).toStdString());
@@ -58,11 +58,11 @@ class SettledFocus : public testing::Test {
 
 TEST_F(SettledFocus, AFocusIsToldOnTheNextTurnAndOtherEventsAtOnce) {
   focusOn(box);
-  QAccessibleEvent renamed(&box, QAccessible::NameChanged);
-  handler(&renamed);
-  EXPECT_EQ(told, (std::vector<std::string>{"Name Box"}));
+  QAccessibleEvent helped(&box, QAccessible::HelpChanged);
+  handler(&helped);
+  EXPECT_EQ(told, (std::vector<std::string>{"Help Box"}));
   QApplication::processEvents();
-  EXPECT_EQ(told, (std::vector<std::string>{"Name Box", "Focus Box"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"Help Box", "Focus Box"}));
 }
 
 TEST_F(SettledFocus, AFocusOnAControlHiddenMeanwhileIsNotTold) {
