@@ -49,6 +49,8 @@ QLabel* colouredLabel(QWidget& parent, const QString& text, QColor colour, int t
 ABOUT_FORM::ABOUT_FORM(store::Settings& settings, QWidget* owner)
     : PlacedDialog(settings, "About_Left", "About_Top", owner) {
   setUpDialogWindow(*this, tr("About"), 2055, 1560);
+  // Along the top margin, above the title.
+  readingLabel = addReading(*this, 2055, 120);
 
   title = colouredLabel(*this, tr("TAVI Win32"), QColor(192, 64, 0), 120, "Label1");
   version = colouredLabel(*this, tr("Ver.%1").arg(QLatin1String(TAVI_VERSION)), QColor(255, 255, 0), 360, "Label3");
@@ -79,10 +81,12 @@ void ABOUT_FORM::Form_Load() {
   loadPlace();
   title->setText(tr("TAVI Win32"));
   // A screen reader reads this when the box opens; its labels are too short
-  // for a reader to take them for the box's message.
-  setAccessibleDescription(tr("%1, %2, %3.", "the About box read aloud: title, version, credit")
-                               .arg(title->text(), version->text(), credit->text()));
+  // for a reader to take them for the box's text.
+  setReading(*readingLabel, tr("%1, %2, %3.", "the About box read aloud: title, version, credit")
+                                .arg(title->text(), version->text(), credit->text()));
 }
+
+QString ABOUT_FORM::reading() const { return readingLabel->accessibleName(); }
 
 void ABOUT_FORM::reject() { okButton->click(); }
 

@@ -22,6 +22,7 @@ class ABOUT_FORM : public PlacedDialog {
   QLabel& Label3() { return *version; }
   QWidget& IMG() { return *icon; }
   QPushButton& Command1() { return *okButton; }
+  QString reading() const;  // what a screen reader reads of the box as it opens
 
   void reject() override;  // Escape chooses OK, the cancel button
 
@@ -33,6 +34,7 @@ class ABOUT_FORM : public PlacedDialog {
   QLabel* credit = nullptr;
   QWidget* icon = nullptr;
   QPushButton* okButton = nullptr;
+  QLabel* readingLabel = nullptr;
 };
 
 }  // namespace dialogs

@@ -1,5 +1,6 @@
 #include "dialogs/dialog_support.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include "art/fonts.h"
@@ -27,5 +28,17 @@ void setUpDialogWindow(QWidget& dialog, const QString& caption, int widthTwips, 
   dialog.setFont(art::programFont(12));
   dialog.setFixedSize(twipsRect(dialog, 0, 0, widthTwips, heightTwips).size());
 }
+
+QLabel* addReading(QWidget& dialog, int widthTwips, int topTwips) {
+  auto* reading = new QLabel(&dialog);
+  reading->setObjectName(QStringLiteral("Reading"));
+  reading->setGeometry(twipsRect(dialog, 0, 0, widthTwips, topTwips));
+  reading->setFocusPolicy(Qt::NoFocus);
+  return reading;
+}
+
+// The words are the label's accessible name; its text, which the screen
+// shows, stays empty.
+void setReading(QLabel& reading, const QString& words) { reading.setAccessibleName(words); }
 
 }  // namespace dialogs

@@ -48,15 +48,17 @@ QString emptyNameShown() { return QCoreApplication::translate(game::kTextContext
 
 QString shownName(const std::string& name) { return name == game::kEmptyName ? emptyNameShown() : fromStd(name); }
 
-// A shown name as a screen reader says it.
-QString spokenName(const QString& shown) {
-  return shown == emptyNameShown() ? QCoreApplication::translate(game::kTextContext, game::kEmptyNameSpoken) : shown;
-}
-
 // The entry row's box, holding the empty record's name as shown, stores it
 // as stored.
 std::string storedName(const QString& text) {
   return text == emptyNameShown() ? game::kEmptyName : text.toStdString();
+}
+
+// A shown name as a screen reader says it: the empty record's and an empty
+// name in words, as the game says them once stored.
+QString spokenName(const QString& shown) {
+  const char* words = game::spokenNameText(storedName(shown));
+  return words ? QCoreApplication::translate(game::kTextContext, words) : shown;
 }
 
 // The ten-character limit is on what the player types, pastes or commits
@@ -75,6 +77,7 @@ HISCORE_FORM::HISCORE_FORM(game::AppState& state, store::Settings& settings, QWi
     : PlacedDialog(settings, "Hiscore_Left", "Hiscore_Top", owner), state(state), readerListens(&QAccessible::isActive) {
   // The buttons' row and the margin below it are 600 twips high.
   setUpDialogWindow(*this, tr("Hi Score"), 4425, kButtonsTop + 600);
+  readingLabel = addReading(*this, 4425, kFirstRowTop);
 
   int top = kFirstRowTop;
   for (const int k : game::recordLevels()) {
@@ -176,14 +179,13 @@ QString HISCORE_FORM::secondCount(const Row& row) {
   return tr("seconds %n", nullptr, row.time->text().toInt());
 }
 
-// A screen reader reads the dialog's description as it opens: a new record
+// A screen reader reads the dialog's reading as it opens: a new record
 // first, with the clear that led to it, then the other rows. The rows' times
 // name their own (hidden) name boxes, so that a reader takes none of them for
-// the dialog's message and reads the description instead, in every language
-// alike, however few words a row has.
+// the dialog's text besides the reading, whatever words a row has.
 void HISCORE_FORM::describeRows(const QString& ledToIt) {
   const bool listening = readerListens();
-  QStringList reading;
+  QStringList parts;
   for (const int k : game::recordLevels()) {
     Row& row = rows[k];
     const QString level = spokenLevel(k);
@@ -193,18 +195,20 @@ void HISCORE_FORM::describeRows(const QString& ledToIt) {
       row.time->setBuddy(nullptr);
       //: %1 is the level, %2 the count of seconds with its noun.
       const QString record = tr("New record for %1, %2: type your name, then Enter.").arg(level, secondCount(row));
-      reading.prepend(ledToIt.isEmpty() ? record : tr("%1 %2", "the record, then the clear").arg(record, ledToIt));
+      parts.prepend(ledToIt.isEmpty() ? record : tr("%1 %2", "the record, then the clear").arg(record, ledToIt));
     } else {
       row.time->setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
       row.time->setBuddy(listening ? row.nameBox : nullptr);
       //: A row of the record table read aloud: the level, the count of seconds with its noun, the name.
       row.time->setAccessibleName(tr("%1: %2, %3").arg(level, secondCount(row), spokenName(row.name->text())));
-      reading << tr("%1.", "a row of the record table within the dialog's reading").arg(row.time->accessibleName());
+      parts << tr("%1.", "a row of the record table within the dialog's reading").arg(row.time->accessibleName());
     }
     row.nameBox->setAccessibleDescription(QString());
   }
-  setAccessibleDescription(reading.join(tr(" ", "between the parts of the record dialog's reading")));
+  setReading(*readingLabel, parts.join(tr(" ", "between the parts of the record dialog's reading")));
 }
+
+QString HISCORE_FORM::reading() const { return readingLabel->accessibleName(); }
 
 void HISCORE_FORM::HiscoreOK_Click() {
   if (Name_Edited) copyRowsBack();
@@ -234,6 +238,7 @@ void HISCORE_FORM::ScoreClear_Click() {
   state.recordsCleared = true;
   Name_Edited = true;
   describeRows();
+  emit recordsCleared();
 }
 
 void HISCORE_FORM::endWithProgram() {

@@ -43,6 +43,8 @@ class HISCORE_FORM : public PlacedDialog {
   QLineEdit& ScoreName(int k) { return *rows.at(k).nameBox; }
   QPushButton& ScoreClear_Command() { return *clearButton; }
   QPushButton& HiscoreOK_Command() { return *okButton; }
+  // What a screen reader reads of the dialog as it opens.
+  QString reading() const;
   bool nameEdited() const { return Name_Edited; }
 
   // While a screen reader listens, the record rows take the focus in turn
@@ -53,6 +55,11 @@ class HISCORE_FORM : public PlacedDialog {
   // Whoever rejects the dialog closes it as its close box does. Escape is
   // kept from it: the dialog has no cancel.
   void reject() override;
+
+ signals:
+  // Clear emptied every row. A screen reader reads none of the rows' new
+  // names while the focus stays on Clear: whoever opened the dialog says so.
+  void recordsCleared();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +86,7 @@ class HISCORE_FORM : public PlacedDialog {
   std::array<Row, game::kLevelSlots> rows{};  // indexed by level; only the levels with a record have a row
   QPushButton* clearButton = nullptr;
   QPushButton* okButton = nullptr;
+  QLabel* readingLabel = nullptr;  // what a screen reader reads as the dialog opens
   bool Name_Edited = false;
   int entryRow = 0;  // the row open for a new record in this showing, or 0
   std::function<bool()> readerListens;

@@ -17,6 +17,17 @@ inline const std::string kEmptyName = TAVI_TEXT("game", "名前無し");
 // The empty record's name as a screen reader says it, in English words for
 // the same reason as a level's spoken name.
 inline constexpr const char* kEmptyNameSpoken = TAVI_TEXT("game", "No name");
+// A name left empty (a record stored with nothing typed), as a screen reader
+// says it: a bare comma would say nothing at all.
+inline constexpr const char* kBlankNameSpoken = TAVI_TEXT("game", "blank name");
+
+// The words a screen reader says for a stored name, to be translated in the
+// text context, where the name has no words of its own to say; otherwise null.
+inline const char* spokenNameText(const std::string& stored) {
+  if (stored == kEmptyName) return kEmptyNameSpoken;
+  if (stored.empty()) return kBlankNameSpoken;
+  return nullptr;
+}
 
 // The record table before anything is stored: the empty record in every row.
 inline std::array<std::string, kLevelSlots> emptyRecordNames() {

@@ -200,6 +200,11 @@
         <source>Cross on %1: %2 red.</source>
         <translation>Kreuz auf %1: %2 rot.</translation>
     </message>
+    <message>
+        <source>All records cleared: %1, %2.</source>
+        <extracomment>What the record table&apos;s Clear did: %1 is the count of seconds with its noun, %2 the empty record&apos;s name.</extracomment>
+        <translation>Alle Rekorde gelöscht: %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -376,6 +381,10 @@
     <message>
         <source>Hard</source>
         <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>blank name</source>
+        <translation>leerer Name</translation>
     </message>
 </context>
 <context>

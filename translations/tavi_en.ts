@@ -200,6 +200,11 @@
         <source>Cross on %1: %2 red.</source>
         <translation>Cross on %1: %2 red.</translation>
     </message>
+    <message>
+        <source>All records cleared: %1, %2.</source>
+        <extracomment>What the record table&apos;s Clear did: %1 is the count of seconds with its noun, %2 the empty record&apos;s name.</extracomment>
+        <translation>All records cleared: %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -376,6 +381,10 @@
     <message>
         <source>Hard</source>
         <translation>Hard</translation>
+    </message>
+    <message>
+        <source>blank name</source>
+        <translation>blank name</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,11 @@
         <source>Cross on %1: %2 red.</source>
         <translation>Croix sur %1, rouges : %2.</translation>
     </message>
+    <message>
+        <source>All records cleared: %1, %2.</source>
+        <extracomment>What the record table&apos;s Clear did: %1 is the count of seconds with its noun, %2 the empty record&apos;s name.</extracomment>
+        <translation>Tous les records effacés : %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -376,6 +381,10 @@
     <message>
         <source>Hard</source>
         <translation>Expert</translation>
+    </message>
+    <message>
+        <source>blank name</source>
+        <translation>nom vide</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,11 @@
         <source>Cross on %1: %2 red.</source>
         <translation>%1を十字に反転。赤いマス %2。</translation>
     </message>
+    <message>
+        <source>All records cleared: %1, %2.</source>
+        <extracomment>What the record table&apos;s Clear did: %1 is the count of seconds with its noun, %2 the empty record&apos;s name.</extracomment>
+        <translation>すべての記録を消去しました: %1、%2。</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -373,6 +378,10 @@
     <message>
         <source>Hard</source>
         <translation>上級</translation>
+    </message>
+    <message>
+        <source>blank name</source>
+        <translation>空の名前</translation>
     </message>
 </context>
 <context>

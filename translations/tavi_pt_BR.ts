@@ -200,6 +200,11 @@
         <source>Cross on %1: %2 red.</source>
         <translation>Cruz em %1, vermelhas: %2.</translation>
     </message>
+    <message>
+        <source>All records cleared: %1, %2.</source>
+        <extracomment>What the record table&apos;s Clear did: %1 is the count of seconds with its noun, %2 the empty record&apos;s name.</extracomment>
+        <translation>Todos os recordes apagados: %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -376,6 +381,10 @@
     <message>
         <source>Hard</source>
         <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>blank name</source>
+        <translation>nome vazio</translation>
     </message>
 </context>
 <context>

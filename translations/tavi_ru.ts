@@ -202,6 +202,11 @@
         <source>Cross on %1: %2 red.</source>
         <translation>Крест: %1, красных: %2.</translation>
     </message>
+    <message>
+        <source>All records cleared: %1, %2.</source>
+        <extracomment>What the record table&apos;s Clear did: %1 is the count of seconds with its noun, %2 the empty record&apos;s name.</extracomment>
+        <translation>Все рекорды удалены: %1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -379,6 +384,10 @@
     <message>
         <source>Hard</source>
         <translation>Сложный</translation>
+    </message>
+    <message>
+        <source>blank name</source>
+        <translation>пустое имя</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,11 @@
         <source>Cross on %1: %2 red.</source>
         <translation>十字翻转%1，红格 %2。</translation>
     </message>
+    <message>
+        <source>All records cleared: %1, %2.</source>
+        <extracomment>What the record table&apos;s Clear did: %1 is the count of seconds with its noun, %2 the empty record&apos;s name.</extracomment>
+        <translation>所有记录已清除：%1，%2。</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -373,6 +378,10 @@
     <message>
         <source>Hard</source>
         <translation>高级</translation>
+    </message>
+    <message>
+        <source>blank name</source>
+        <translation>空名字</translation>
     </message>
 </context>
 <context>

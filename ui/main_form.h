@@ -196,6 +196,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   QString clearWords() const;
   void tellUndone(const SpeechBefore& before);
   void tellRecord(int level, std::int16_t seconds);  // after the record dialog took a new record's name
+  void tellRecordsCleared();  // by the record table's Clear, while the table is up
   void tellAnswer();
   void tellLevel();
   void tellMode();

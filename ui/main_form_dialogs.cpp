@@ -24,7 +24,10 @@ void MAIN_FORM::HiScore_Open() {
     clear = clearWords();
     clearTold = true;
   }
-  if (!hiScoreForm) hiScoreForm = new dialogs::HISCORE_FORM(state, settings, this);
+  if (!hiScoreForm) {
+    hiScoreForm = new dialogs::HISCORE_FORM(state, settings, this);
+    connect(hiScoreForm, &dialogs::HISCORE_FORM::recordsCleared, this, [this] { tellRecordsCleared(); });
+  }
   const int entry = state.Entry_Level;
   hiScoreForm->Show_Modal(theGame.Game_Time, clear);
   takeBackTheKeys();

@@ -72,6 +72,11 @@ void MAIN_FORM::tellPressed(int i, game::PressKind kind, const SpeechBefore& bef
         announcer->say(Narration::hundredthMove(i, redCells));
         return;
       }
+      // A press that leaves the board blue is told by its release, as the
+      // clear it makes (or by the record dialog the clear opens): one
+      // utterance for the step, where a reader that announces each of two
+      // would say both, and the press's words after the dialog's.
+      if (redCells == 0) return;
       const int par = theGame.Question_Length();
       const bool passedPar = before.moves == par && theGame.Undo_Count == par + 1;
       announcer->say(Narration::pressed(i, redCells, theGame.Undo_Count, passedPar));
@@ -117,6 +122,10 @@ void MAIN_FORM::tellRecord(int level, std::int16_t seconds) {
     return;
   }
   announcer->say(Narration::recordStored(level, seconds, state.HiScore_Name[level]));
+}
+
+void MAIN_FORM::tellRecordsCleared() {
+  if (Announcer::listening()) announcer->say(Narration::recordsCleared());
 }
 
 void MAIN_FORM::tellAnswer() {

@@ -14,8 +14,8 @@ QString Narration::levelName(int level) {
 }
 
 QString Narration::recordName(const std::string& stored) {
-  return stored == game::kEmptyName ? QCoreApplication::translate(game::kTextContext, game::kEmptyNameSpoken)
-                                    : QString::fromStdString(stored);
+  const char* words = game::spokenNameText(stored);
+  return words ? QCoreApplication::translate(game::kTextContext, words) : QString::fromStdString(stored);
 }
 
 QString Narration::cell(int i) { return tr("row %1 column %2").arg(i / game::kColumns + 1).arg(i % game::kColumns + 1); }
@@ -101,6 +101,12 @@ QString Narration::recordStored(int level, int seconds, const std::string& name)
 }
 
 QString Narration::recordNotStored() { return tr("No record stored."); }
+
+QString Narration::recordsCleared() {
+  //: What the record table's Clear did: %1 is the count of seconds with its noun, %2 the empty record's name.
+  return tr("All records cleared: %1, %2.")
+      .arg(secondCount(game::kEmptyScore), recordName(game::kEmptyName));
+}
 
 QString Narration::analysisMode() { return tr("Analysis mode: paint the pad, then Enter solves it."); }
 

@@ -23,7 +23,7 @@ class Narration {
 
  public:
   static QString levelName(int level);  // 1..4, in English words for the source texts
-  static QString recordName(const std::string& stored);  // the empty record's name in the spoken words
+  static QString recordName(const std::string& stored);  // a name with none of its own words in the spoken ones
   static QString cell(int i);           // "row 2 column 3", without a comma: it goes in lists
   static QString colour(bool red);
 
@@ -40,6 +40,7 @@ class Narration {
   static QString timeUp();
   static QString recordStored(int level, int seconds, const std::string& name);
   static QString recordNotStored();
+  static QString recordsCleared();  // by the record table's Clear
 
   static QString analysisMode();
   static QString gameMode();

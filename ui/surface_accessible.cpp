@@ -12,6 +12,7 @@
 #include "ui/announcer.h"
 #include "ui/board_keys.h"
 #include "ui/main_form.h"
+#include "ui/settled_focus.h"
 #include "ui/surface.h"
 #include "ui/surface_items.h"
 
@@ -203,6 +204,12 @@ SurfaceAccessible::SurfaceAccessible(Surface* surface)
     cursorFocusPending = true;
     if (!pending.isActive()) pending.start();
   });
+  // Qt 6.11 gives the surface the focus as the window shows, before anyone
+  // has asked for this interface: the cell is told all the same.
+  if (surface->hasFocus()) {
+    cursorFocusPending = true;
+    pending.start();
+  }
 }
 
 SurfaceAccessible::~SurfaceAccessible() {
@@ -358,6 +365,9 @@ bool screenReaderListens() { return eventSink || QAccessible::isActive(); }
 
 // Qt keeps a factory once however often it is installed; installed at each
 // use, it also comes back for a new application object, which starts without.
-void installSurfaceAccessibility() { QAccessible::installFactory(surfaceFactory); }
+void installSurfaceAccessibility() {
+  QAccessible::installFactory(surfaceFactory);
+  installSettledFocus();
+}
 
 }  // namespace ui

@@ -36,7 +36,7 @@ TEST_F(AboutTest, ShowsTitleVersionAndCreditInTheirColours) {
     EXPECT_TRUE(dialog.Command1().isDefault());
     // What a screen reader reads of the box as it opens: its labels are too
     // short for a reader to take them for its text.
-    EXPECT_EQ(dialog.accessibleDescription(), "TAVI Win32, Ver.1.07, by K.Ramo.");
+    EXPECT_EQ(dialog.reading(), "TAVI Win32, Ver.1.07, by K.Ramo.");
     dialog.close();
   }, [&] { dialog.Show_Modal(); });
 }

@@ -110,7 +110,7 @@ TEST_F(HiScoreTest, ViewModeShowsTheTableInLabelsAndOkChangesNothing) {
 TEST_F(HiScoreTest, AScreenReaderHearsTheRecordFirstAndReadsTheRowsByFocus) {
   state.Entry_Level = 3;
   whileShown(dialog, [&] {
-    EXPECT_EQ(dialog.accessibleDescription(),
+    EXPECT_EQ(dialog.reading(),
               "New record for Mid, seconds 57: type your name, then Enter. Cleared, moves 7, seconds 57, within par. "
               "Easy: seconds 40, Ann. Hard: seconds 120, Cy.");
     EXPECT_EQ(dialog.ScoreName(3).accessibleName(), "Name for Mid");
@@ -125,7 +125,8 @@ TEST_F(HiScoreTest, AScreenReaderHearsTheRecordFirstAndReadsTheRowsByFocus) {
   dialog.setScreenReaderCheck([] { return true; });
   state.Entry_Level = 0;
   whileShown(dialog, [&] {
-    EXPECT_EQ(dialog.accessibleDescription(), "Easy: seconds 40, Ann. Mid: seconds 80, Bob. Hard: seconds 120, Cy.");
+    EXPECT_EQ(dialog.reading(), "Easy: seconds 40, Ann. Mid: seconds 80, Bob. Hard: seconds 120, Cy.");
+    EXPECT_EQ(focused(dialog), &dialog.ScoreData(game::recordLevels().front()));
     for (const int k : game::recordLevels()) {
       // A row that labels something is no message of the dialog's: the
       // reader reads the description once, not the rows as well.

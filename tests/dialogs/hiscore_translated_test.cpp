@@ -2,7 +2,10 @@
 // buttons still fit their controls (ctest runs this at 96 and 192 dpi,
 // TAVI_TEST_DPI), and the empty record reads in the player's language but is
 // stored under its own name.
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,9 +133,9 @@ TEST_F(RecordSeconds, EachCountTakesTheFormOfItsNumber) {
     dialogs::HISCORE_FORM dialog(state, *settings, &owner);
     whileShown(dialog, [&] {
       // The record first, then the other rows.
-      EXPECT_TRUE(dialog.accessibleDescription().startsWith(QString::fromUtf8(c.newRecord)))
-          << dialog.accessibleDescription().toStdString();
-      EXPECT_TRUE(dialog.accessibleDescription().contains(QString::fromUtf8(c.otherRow)));
+      EXPECT_TRUE(dialog.reading().startsWith(QString::fromUtf8(c.newRecord)))
+          << dialog.reading().toStdString();
+      EXPECT_TRUE(dialog.reading().contains(QString::fromUtf8(c.otherRow)));
       EXPECT_EQ(dialog.ScoreData(3).accessibleName(), QString::fromUtf8(c.otherRow));
       dialog.close();
     }, [&] { dialog.Show_Modal(c.seconds); });
@@ -201,6 +204,77 @@ TEST_F(EnglishRecordTable, AnEndOfTheProgramWithAnEmptyBoxStoresTheEmptyName) {
   dialog->Show_Modal(12);
   EXPECT_EQ(state.HiScore_Name[4], game::kEmptyName);
   EXPECT_EQ(state.HiScore_Data[4], 12);
+}
+
+// What a screen reader takes for a dialog's text as it opens, beside its
+// title: its description, and each label that labels nothing, shows, takes no
+// focus and has three words or more. Orca 43 reads those labels, or the
+// description where there are none; Orca 48 and 51 the description, twice
+// over, or the labels where there is none.
+QStringList textsAReaderReads(QWidget& dialog) {
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&dialog);
+  QStringList texts;
+  if (!root->text(QAccessible::Description).isEmpty()) texts << root->text(QAccessible::Description);
+  const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+  std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface* child = node->child(i);
+      if (!child || child->state().invisible) continue;
+      const QString name = child->text(QAccessible::Name);
+      if (child->role() == QAccessible::StaticText && child->relations().isEmpty() && !child->state().focusable &&
+          name.split(space, Qt::SkipEmptyParts).size() >= 3)
+        texts << name;
+      walk(child);
+    }
+  };
+  walk(root);
+  return texts;
+}
+
+// Each dialog is read once as it opens, in every language: one text, which
+// is what it means to say.
+class DialogReading : public DialogTest {};
+
+TEST_F(DialogReading, EachDialogHasOneTextForAReaderInEveryLanguage) {
+  state.HiScore_Name = {"", "", game::kEmptyName, "Bob", ""};
+  state.HiScore_Data = {0, 0, game::kEmptyScore, 80, 120};
+  for (const QString& language : everyLanguage()) {
+    const InstalledTranslation installed(language);
+    SCOPED_TRACE(languageName(language));
+    dialogs::ABOUT_FORM about(*settings, &owner);
+    whileShown(about, [&] {
+      EXPECT_EQ(textsAReaderReads(about), QStringList{about.reading()});
+      about.close();
+    }, [&] { about.Show_Modal(); });
+    for (const std::int16_t entry : {0, 3}) {
+      state.Entry_Level = entry;
+      dialogs::HISCORE_FORM table(state, *settings, &owner);
+      table.setScreenReaderCheck([] { return true; });
+      whileShown(table, [&] {
+        EXPECT_EQ(textsAReaderReads(table), QStringList{table.reading()}) << "entry level " << entry;
+        QTest::mouseClick(&table.ScoreClear_Command(), Qt::LeftButton);
+        EXPECT_EQ(textsAReaderReads(table), QStringList{table.reading()}) << "after Clear, entry level " << entry;
+        table.close();
+      }, [&] { table.Show_Modal(40, entry ? QStringLiteral("Cleared, moves 5, seconds 40, within par.") : QString()); });
+    }
+  }
+}
+
+// An empty name is read in words, as the game says it once stored; Clear
+// tells whoever opened the table, which says what it did.
+TEST_F(EnglishRecordTable, AnEmptyNameIsReadInWordsAndClearIsTold) {
+  state.HiScore_Name[3] = "";
+  state.HiScore_Data[3] = 80;
+  dialog->setScreenReaderCheck([] { return true; });
+  QSignalSpy cleared(dialog.get(), &dialogs::HISCORE_FORM::recordsCleared);
+  showing(0, 0, [&] {
+    EXPECT_EQ(dialog->ScoreData(3).accessibleName(), "Mid: 80 seconds, blank name");
+    EXPECT_TRUE(dialog->reading().contains("Mid: 80 seconds, blank name.")) << dialog->reading().toStdString();
+    EXPECT_EQ(cleared.count(), 0);
+    QTest::mouseClick(&dialog->ScoreClear_Command(), Qt::LeftButton);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(dialog->ScoreData(3).accessibleName(), "Mid: 999 seconds, No name");
+  });
 }
 
 }  // namespace

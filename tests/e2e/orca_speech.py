@@ -12,12 +12,18 @@ of the same user, and would kill it if asked to replace it; this one has a
 D-Bus session and an accessibility bus of its own, so it neither waits for
 nor touches any other.
 
-usage: orca_speech.py SPEECH_LOG"""
+With READY_FILE given, the file is made once Orca listens for windows
+coming up and its event loop runs: a program started after that is heard
+from its first window on.
+
+usage: orca_speech.py SPEECH_LOG [READY_FILE]"""
 
 import logging
 import re
 import runpy
 import sys
+
+from gi.repository import GLib
 
 handler = logging.FileHandler(sys.argv[1], encoding="utf-8")
 handler.setFormatter(logging.Formatter("%(message)s"))
@@ -67,5 +73,28 @@ for name in ("otherOrcas", "other_orcas"):
 # Orca 51 has no --disable option.
 with open("/usr/bin/orca", encoding="utf-8") as launcher:
     has_disable = re.search(r"""["']--disable["']""", launcher.read()) is not None
+if len(sys.argv) > 2:
+    from orca import event_manager  # noqa: E402
+
+    ready = sys.argv[2]
+
+    def say_ready():
+        with open(ready, "w", encoding="utf-8"):
+            pass
+        return False
+
+    # Orca 43 names it _registerListener, Orca 48 and 51 register_listener.
+    for method in ("_registerListener", "register_listener"):
+        register = getattr(event_manager.EventManager, method, None)
+        if register is None:
+            continue
+
+        def registering(self, event_type, *args, _register=register, **kwargs):
+            result = _register(self, event_type, *args, **kwargs)
+            if event_type == "window:activate":
+                GLib.idle_add(say_ready, priority=GLib.PRIORITY_LOW)
+            return result
+
+        setattr(event_manager.EventManager, method, registering)
 sys.argv = ["orca", "--disable=braille"] if has_disable else ["orca"]
 sys.exit(main())

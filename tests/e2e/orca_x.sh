@@ -20,20 +20,48 @@ analyze=$2
 locale=${3:-C}
 [[ $locale == C ]] || locale=$locale.UTF-8
 session_pid=
-# Whatever ends the test ends the game, Orca and the speech-dispatcher
-# Orca started, by the ids they left, then the session and the X server.
-stop_session() {
-  [[ -n ${TAVI_SPEECH_LOG:-} ]] && cp "$speech" "$TAVI_SPEECH_LOG"
-  local pid
-  for pid in $(cat "$work/game.pid" "$work/orca.pid" "$work"/runtime/speech-dispatcher/pid/*.pid 2>/dev/null); do
-    kill "$pid" 2>/dev/null || true
+bus_pid=
+# Whatever ends the test ends everything the session started: each process
+# that carries the session's own runtime folder in its environment (Orca,
+# the speech-dispatcher it started, the accessibility bus and its daemon,
+# the game, services the session bus started on demand such as
+# dconf-service), by its id, then the session bus; and fails the test if any
+# of them outlives that.
+session_processes() {
+  local environ
+  for environ in $(grep -l -z -x -F "XDG_RUNTIME_DIR=$work/runtime" /proc/[0-9]*/environ 2>/dev/null); do
+    environ=${environ#/proc/}
+    echo "${environ%/environ}"
   done
-  [[ -n $session_pid ]] && kill "$session_pid" 2>/dev/null || true
+}
+stop_session() {
+  local status=$? pid left signal
+  [[ -n ${TAVI_SPEECH_LOG:-} && -f ${speech:-} ]] && cp "$speech" "$TAVI_SPEECH_LOG"
+  # Asked first; what is still there after a while (a speech module may
+  # outlive the speech-dispatcher that started it by seconds) is made to.
+  for signal in TERM KILL; do
+    for pid in $(session_processes) $bus_pid; do kill -s "$signal" "$pid" 2>/dev/null || true; done
+    for _ in $(seq 100); do
+      left=$(session_processes)
+      [[ -z $left ]] && ! { [[ -n $bus_pid ]] && kill -0 "$bus_pid" 2>/dev/null; } && break
+      sleep 0.1
+    done
+  done
+  for pid in $left; do
+    [[ $pid == "$bus_pid" ]] && continue
+    echo "FAIL: the session left $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) (pid $pid) running" >&2
+    status=1
+  done
+  if [[ -n $bus_pid ]] && kill -0 "$bus_pid" 2>/dev/null; then
+    echo "FAIL: the session bus (pid $bus_pid) outlived the session" >&2
+    status=1
+  fi
   cleanup
+  exit "$status"
 }
 trap stop_session EXIT
 
-for tool in orca speech-dispatcher espeak-ng openbox dbus-run-session xdotool; do
+for tool in orca speech-dispatcher espeak-ng openbox dbus-daemon xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
 done
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is missing (scripts/setup installs it)"
@@ -50,42 +78,67 @@ ini=$work/config/TAVI/TAVI.ini
 
 start_x 1024x768
 
-# The session: the accessibility bus, a window manager to hand the focus to
-# the game's windows, Orca, and the game once Orca speaks. On a desktop Qt
-# learns from the accessibility bus that a screen reader runs; here it is told
-# as well, so that a loaded machine where Orca says its first words before it
-# has said so on the bus cannot start the game deaf. It ends with the game,
-# and the session bus takes the rest down.
-export tavi here work speech locale
-inside() {
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-  openbox >"$work/openbox.log" 2>&1 &
-  /usr/bin/python3 "$here/orca_speech.py" "$speech" >"$work/orca.log" 2>&1 &
-  echo $! >"$work/orca.pid"
-  for _ in $(seq 150); do
-    grep -q "SPEECH OUTPUT" "$speech" && break
-    sleep 0.1
-  done
-  env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME="$work/config" \
-    "$tavi" >"$work/game.log" 2>&1 &
-  echo $! >"$work/game.pid"
-  wait $!
-  kill $(cat "$work/orca.pid") $(jobs -p) $(cat "$work"/runtime/speech-dispatcher/pid/*.pid 2>/dev/null) 2>/dev/null
-  wait 2>/dev/null
-}
-HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config \
-  dbus-run-session -- bash -c "$(declare -f inside); inside" >"$work/session.log" 2>&1 &
+# The session: a session bus of its own, the accessibility bus, a window
+# manager to hand the focus to the game's windows, Orca, and the game once
+# Orca's event loop runs. On a desktop Qt learns from the accessibility bus
+# that a screen reader runs; here it is told as well, so that a loaded
+# machine where Orca says its first words before it has said so on the bus
+# cannot start the game deaf. The bus is started here, not by
+# dbus-run-session, whose daemon outlives it when it is ended from outside.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) || fail "no session bus could be started"
+export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+bus_pid=${bus##*$'\n'}
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+# Orca and the game each ask the session bus for the accessibility bus: one
+# that asked before the launcher had its name would have a second launcher
+# started for it, and a bus of its own, where Orca hears nothing of the game.
+for _ in $(seq 1200); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+    string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+  sleep 0.1
+done
+dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+  string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" || fail "the accessibility bus did not come up"
+openbox >"$work/openbox.log" 2>&1 &
+/usr/bin/python3 "$here/orca_speech.py" "$speech" "$work/orca.ready" >"$work/orca.log" 2>&1 &
 session_pid=$!
+# Orca ends itself by SIGKILL once it has shut down: the shell need not say so.
+disown "$session_pid"
+# A loaded machine may take a while to bring Orca up: the bound is generous,
+# and only a dead Orca or one that never gets there fails.
+for _ in $(seq 1200); do
+  [[ -e $work/orca.ready ]] && break
+  kill -0 "$session_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[[ -e $work/orca.ready ]] || { tail -n 20 "$work/orca.log" >&2; fail "Orca did not get ready"; }
+# Orca's listeners reach the accessibility registry, which Orca itself had
+# started, only once the registry is up: a game that asked the registry
+# before then would hear that nobody listens for its windows, and tell Orca
+# none of them. The game starts once the registry lists them.
+a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress) ||
+  fail "the accessibility bus has no address"
+a11y_bus=$(tr -d ' ' <<<"$a11y_bus")
+registered() {
+  dbus-send --bus="$a11y_bus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null | grep -q -i '"window:activate'
+}
+for _ in $(seq 1200); do
+  registered && break
+  sleep 0.1
+done
+registered || fail "Orca's listeners did not reach the accessibility registry"
+env -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$tavi" >"$work/game.log" 2>&1 &
+game_pid=$!
 
 # What Orca has said since the last mark, and a wait for a line of it.
 mark=0
 said_since() { tail -n "+$((mark + 1))" "$speech"; }
 set_mark() { mark=$(wc -l <"$speech"); }
-# usage: hear REGEX WHAT [TENTHS] — waits up to TENTHS tenths of a second
-# (10 s unless given) for an utterance matching REGEX since the last mark,
-# keeps it in heard and moves the mark past it.
-# REGEX is written as Orca 43 on Qt 6.4 says it; where the releases differ,
-# hear reads it as this one says it:
+# The regex for REGEX as this release says it. REGEX is written as Orca 43
+# on Qt 6.4 says it; where the releases differ, it is read as this one says it:
 # - the game's utterances: a notification shown anew, which Orca reads with
 #   its role word first ("notification New puzzle, ..."), or from Qt 6.8 on
 #   an announcement, which Orca says as it is: there the words must open
@@ -100,9 +153,8 @@ announcements=${TAVI_ANNOUNCEMENTS:-0}
 orca_version=$(orca --version 2>/dev/null | sed -n -E 's/^Orca version ([0-9]+).*/\1/p')
 button=$(/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi; print(Atspi.role_get_name(Atspi.Role.PUSH_BUTTON))')
-heard=
-hear() {
-  local found= regex=$1
+as_said() {
+  local regex=$1
   if ((announcements)) && [[ $regex == "notification "* ]]; then
     regex="^SPEECH OUTPUT: '${regex#notification }"
     [[ $regex == *'\.' ]] && regex="${regex%'\.'}(\.)?'\$"
@@ -111,18 +163,28 @@ hear() {
   if ((${orca_version:-0} >= 51)) && [[ $regex == *" frame" ]]; then
     regex="'${regex% frame}'\$"
   fi
-  for _ in $(seq "${3:-100}"); do
+  echo "$regex"
+}
+# usage: hear REGEX WHAT [TENTHS] — waits up to TENTHS tenths of a second
+# (60 s unless given: a loaded machine slows the test, it does not fail it)
+# for an utterance matching REGEX since the last mark, keeps it in heard and
+# moves the mark past it.
+heard=
+hear() {
+  local found= regex
+  regex=$(as_said "$1")
+  for _ in $(seq "${3:-600}"); do
     # -a: the log is text even where a character of it is not.
     found=$(said_since | grep -a -n -m1 -E -- "$regex") && [[ $found =~ ^[0-9]+: ]] && break
     found=
-    kill -0 "$session_pid" 2>/dev/null || break
+    kill -0 "$session_pid" 2>/dev/null && kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
   if [[ -z $found ]]; then
     echo "--- Orca said:" >&2
     sed 's/^/  /' "$speech" >&2
     echo "--- Orca's output:" >&2
-    tail -n 20 "$work/orca.log" "$work/session.log" >&2
+    tail -n 20 "$work/orca.log" >&2
     fail "Orca did not say $2"
   fi
   mark=$((mark + ${found%%:*}))
@@ -140,63 +202,106 @@ hear_both() {
   hear "$3" "$4"
   ((mark > first)) || mark=$first
 }
+# usage: said_times N REGEX WHAT FROM — fails unless REGEX is said exactly N
+# times (each match in an utterance counts) after line FROM of the log up to
+# the mark: a reading said twice, in one utterance or in two, is not said once.
+said_times() {
+  local times
+  times=$(sed -n "$(($4 + 1)),${mark}p" "$speech" | { grep -a -o -E -- "$(as_said "$2")" || true; } | wc -l)
+  if ((times != $1)); then
+    echo "--- Orca said, from the step on:" >&2
+    sed -n "$(($4 + 1)),${mark}p" "$speech" | sed 's/^/  /' >&2
+    fail "Orca said $3 $times times, not $1"
+  fi
+  return 0
+}
 
 # Opens the Game menu by the keys. Alt is held while G goes down: every key
 # goes by Orca before the game, and a quick Alt+G can reach the game after
-# Alt has come up again.
+# Alt has come up again; each key waits for Orca to have heard the one before.
 open_game_menu() {
+  set_mark
   xdotool keydown alt
-  sleep 0.3
+  hear "left alt" "the Alt key"
   xdotool key g
-  sleep 0.3
+  hear "\(S\)tart" "the Game menu's first item"
   xdotool keyup alt
-  sleep 0.5
 }
 
-# Ends the game from its menu, and waits for the session to end.
+# Ends the game from its menu, and waits for it to end.
 exit_by_menu() {
   open_game_menu
   xdotool key x
-  for _ in $(seq 100); do
-    kill -0 "$session_pid" 2>/dev/null || break
+  for _ in $(seq 600); do
+    kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end by its menu"
+  wait "$game_pid" || fail "the game ended with status $?"
 }
 
 # A loaded machine may take a while to bring the game and Orca together.
-hear "TAVI for Win32 frame" "the main window's title" 300
+hear "TAVI for Win32 frame" "the main window's title" 1200
 
 # How to begin, said once with the board's first focus, and the cell with
-# the focus, heard in either order as Orca orders them. Orca 51 reads the
-# window and the board but not the cell with the focus as the window opens;
-# it reads that cell once the cursor moves, and back.
+# the focus, heard in either order as Orca orders them.
 if [[ $locale == ja_JP* ]]; then
   hint="notification F2 で問題を始め、F3 で盤を読み、F4 で状況を聞き、F1 でヘルプを開きます。"
-  cell="3行3列" below="4行3列"
+  cell="3行3列"
 else
   hint="notification F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help\."
-  cell="Row 3, column 3" below="Row 4, column 3"
+  cell="Row 3, column 3"
 fi
-if ((${orca_version:-0} >= 51)); then
-  xdotool key Down
-  hear_both "$below" "the cursor moved down" "$hint" "the start hint"
-  key Up
-  hear "$cell" "the cursor cell"
-else
-  hear_both "$cell" "the cursor cell" "$hint" "the start hint"
-fi
+hear_both "$cell" "the cursor cell" "$hint" "the start hint"
 
 if [[ $locale == ja_JP* ]]; then
-  # The record table from the Game menu (Alt+G, H): its rows as it opens.
+  # The record table from the Game menu (Alt+G, H): its rows read once as it
+  # opens, before the next key, and the row with the focus.
   open_game_menu
   key h
+  from=$mark
   hear "Hi Score .*初級: 999秒、名前無し。.*中級: 999秒、名前無し。.*上級: 999秒、名前無し。" "the record table's rows"
+  hear "^SPEECH OUTPUT: '初級: 999秒、名前無し" "the first row, which has the focus"
+  key Tab
+  hear "^SPEECH OUTPUT: '中級: 999秒、名前無し" "the second row"
+  said_times 1 "上級: 999秒" "the record table's reading" "$from"
+  said_times 0 "TAVI for Win32" "the main window" "$from"
+  key Tab
+  hear "^SPEECH OUTPUT: '上級: 999秒、名前無し" "the third row"
+  key Tab
+  hear "OK push button" "the OK button"
+  key Tab
+  hear "Clear push button" "the Clear button"
+  # Clear says what it did, once.
+  key space
+  from=$mark
+  hear "notification すべての記録を消去しました: 999秒、名前無し。" "what Clear did"
+  key shift+Tab
+  hear "OK push button" "the OK button again"
+  said_times 1 "すべての記録を消去しました" "what Clear did" "$from"
   key Return
-  sleep 0.5
+  hear "TAVI for Win32 frame" "the game again"
   exit_by_menu
-  echo "orca: the record table read in Japanese as it opens"
+  echo "orca: the record table read once in Japanese as it opens, and its Clear told"
   exit 0
 fi
+
+# The About box, from the bottom of the Game menu: read once as it opens.
+open_game_menu
+key Up
+hear "UnInstall" "the menu's last item"
+key Up
+hear "E\(x\)it" "the Exit item"
+key Up
+hear "^SPEECH OUTPUT: 'About\.?'" "the About item"
+key Return
+from=$mark
+hear "About dialog TAVI Win32, Ver\.[0-9.]+, by K\.Ramo\." "the About box"
+hear "OK push button" "the About box's button"
+said_times 1 "K\.Ramo" "the About box's reading" "$from"
+said_times 0 "TAVI for Win32" "the main window" "$from"
+key Return
+hear "TAVI for Win32 frame" "the game after the About box"
 
 key F2
 hear "notification New puzzle, Easy, par 6: [0-9]+ red\." "the new puzzle"
@@ -243,9 +348,15 @@ for cell in "${cells[@]}"; do
   own_words=$((own_words + $(wc -w <<<"$spoken")))
 done
 # The record dialog that opens at once gives its reason first, then the
-# clear that led to it.
+# clear that led to it, then the name box has the focus. The clearing press
+# is one utterance, the dialog's, which is read once.
+from=$mark
 hear "Hi Score dialog New record for Easy, seconds [0-9]+: type your name, then Enter\. Cleared, moves ${#cells[@]}, seconds [0-9]+, within par\." \
   "the record, then the clear"
+hear "Name for Easy" "the name box"
+said_times 1 "New record for" "the record" "$from"
+said_times 1 "Cleared, moves" "the clear" "$from"
+clearing=$from
 # What the game itself said after each press but the last (the last opens
 # the record dialog), without the role word Orca puts before a notification.
 presses=$((moves - 1))
@@ -255,7 +366,8 @@ set_mark
 xdotool type --delay 60 "Ear"
 key Return
 hear "notification Stored: Easy, seconds [0-9]+, Ear\." "what the record stored"
-sleep 0.5
+# Nor does the clearing press say its own words later, behind the dialog.
+said_times 0 ": [0-9]+ red" "the clearing press's own words" "$clearing"
 
 key ctrl+a
 hear "notification Analysis mode" "the analysis mode"

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <string>
@@ -146,8 +147,10 @@ TEST_F(SpokenStepsTest, AGameIsHeardStepByStep) {
   pressCell(6);
   EXPECT_EQ(said(), "row 2 column 2: 5 red.");
   form->game().Game_Time = 37;
+  // The clearing press is one step, told once, as its clear.
   press(Qt::LeftButton, surface().pixelRect(surface().find("IMG_B_ON", 18)).center());
-  EXPECT_EQ(said(), "row 4 column 4: 0 red.");
+  QApplication::processEvents();
+  EXPECT_TRUE(notes.empty()) << notes.front();
   release(Qt::LeftButton, surface().pixelRect(surface().find("IMG_B_ON", 18)).center());
   EXPECT_EQ(said(), "Cleared, moves 3, seconds 37, within par.");
 
@@ -169,7 +172,8 @@ TEST_F(SpokenStepsTest, PassingTheParIsSaidOnceAndTheClearSaysOverPar) {
   form->game().Game_Time = 5;
   const QPoint at = surface().pixelRect(surface().find("IMG_B_ON", 18)).center();
   press(Qt::LeftButton, at);
-  EXPECT_EQ(said(), "row 4 column 4: 0 red.");
+  QApplication::processEvents();
+  EXPECT_TRUE(notes.empty()) << notes.front();
   release(Qt::LeftButton, at);
   EXPECT_EQ(said(), "Cleared, moves 5, seconds 5, over par.");
   form->Undo_MENU->trigger();
@@ -185,12 +189,16 @@ TEST_F(SpokenStepsTest, ARecordIsHeardReasonFirstAndWhatWasStoredAfter) {
     std::int16_t seconds;
     const char* reading;  // the start of the dialog's reading
     const char* after;
+    bool shift = false;  // Shift goes down in the box first: an edit that types nothing
   };
   const Case cases[] = {
       {"Bob", 62, "New record for Easy, seconds 62: type your name, then Enter. Cleared, moves 6, seconds 62, within par.",
        "Stored: Easy, seconds 62, Bob."},
       {"", 30, "New record for Easy, seconds 30: type your name, then Enter. Cleared, moves 6, seconds 30, within par.",
        "No record stored."},
+      // The empty name in the words the table reads it with.
+      {"", 45, "New record for Easy, seconds 45: type your name, then Enter. Cleared, moves 6, seconds 45, within par.",
+       "Stored: Easy, seconds 45, blank name.", true},
   };
   startListening();
   form->Level_Menu[2]->trigger();
@@ -206,7 +214,8 @@ TEST_F(SpokenStepsTest, ARecordIsHeardReasonFirstAndWhatWasStoredAfter) {
     QObject::connect(&answer, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<dialogs::HISCORE_FORM*>(QApplication::activeModalWidget());
       if (!dialog || !reading.isEmpty()) return;
-      reading = dialog->accessibleDescription();
+      reading = dialog->reading();
+      if (c.shift) QTest::keyClick(&dialog->ScoreName(2), Qt::Key_Shift);
       QTest::keyClicks(&dialog->ScoreName(2), QString::fromLatin1(c.name));
       QTest::keyClick(&dialog->ScoreName(2), Qt::Key_Return);
     });
@@ -217,10 +226,35 @@ TEST_F(SpokenStepsTest, ARecordIsHeardReasonFirstAndWhatWasStoredAfter) {
     }
     QApplication::processEvents();
     EXPECT_TRUE(reading.startsWith(QString::fromLatin1(c.reading))) << reading.toStdString();
+    // The clearing press has no words of its own beside the dialog's.
+    for (const std::string& note : notes) EXPECT_FALSE(note.ends_with(": 0 red.")) << note;
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes.back(), c.after);
     notes.clear();
   }
+}
+
+// The table's Clear changes nothing the focus is on: the window says what
+// it did, at each press, while the table is up.
+TEST_F(SpokenStepsTest, TheTablesClearIsSaidAtEachPress) {
+  startListening();
+  std::vector<std::string> heardWhileUp;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<dialogs::HISCORE_FORM*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    answer.stop();
+    for (int press = 0; press < 2; ++press) {
+      QTest::mouseClick(&dialog->ScoreClear_Command(), Qt::LeftButton);
+      QApplication::processEvents();
+    }
+    heardWhileUp = notes;
+    QTest::mouseClick(&dialog->HiscoreOK_Command(), Qt::LeftButton);
+  });
+  answer.start(10);
+  form->HiScore_MENU->trigger();
+  const std::string cleared = "All records cleared: seconds 999, No name.";
+  EXPECT_EQ(heardWhileUp, (std::vector<std::string>{cleared, cleared}));
 }
 
 TEST_F(SpokenStepsTest, TheHundredthMoveEndsTheGameAndSaysSo) {

@@ -294,6 +294,25 @@ TEST_F(AccessibleTest, TheCursorCellHasTheFocus) {
             QStringList{"Space"});
 }
 
+// Qt 6.11 gives the board the keys as the window shows, before a reader has
+// asked for the tree: the cell with the focus is told once the tree is built.
+TEST_F(AccessibleTest, TheCursorCellIsToldWhenTheTreeComesAfterTheFocus) {
+  start();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  surface().setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(surface().hasFocus());
+  // Whatever tree the start made goes: the next is built with the focus in place.
+  if (QAccessibleInterface* before = QAccessible::queryAccessibleInterface(&surface()))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+  QApplication::processEvents();
+  heard.clear();
+  root = QAccessible::queryAccessibleInterface(&surface());
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(wasHeard(QAccessible::Focus, "Row 3, column 3"));
+}
+
 TEST_F(AccessibleTest, RecordNamesAndLevelsAreNamedForAScreenReader) {
   startTree();
   dialogs::HISCORE_FORM dialog(state, *settings, form.get());
