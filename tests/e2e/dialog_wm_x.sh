@@ -12,12 +12,7 @@ source "$(dirname "$0")/window_manager_x.sh"
 start_x 1024x768
 start_window_manager
 
-env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(await_window 'TAVI for Win32' 100 "$game_pid")
-[[ -n $window ]] || fail "the main window did not appear"
-xdotool windowfocus --sync "$window"
-sleep 0.5
+open_main_window
 xdotool key alt+g h
 dialog=$(await_window 'Hi Score' 100 "$game_pid")
 [[ -n $dialog ]] || fail "Alt+G H opened no record table"

@@ -11,13 +11,6 @@ set -euo pipefail
 source "$(dirname "$0")/private_x.sh"
 source "$(dirname "$0")/window_manager_x.sh"
 tavi=$1
-busy_pids=()
-stop_busy() {
-  ((${#busy_pids[@]} == 0)) || kill "${busy_pids[@]}" 2>/dev/null || true
-  ((${#busy_pids[@]} == 0)) || wait "${busy_pids[@]}" 2>/dev/null || true
-  busy_pids=()
-}
-trap 'stop_busy; cleanup' EXIT
 start_x 1024x768
 start_window_manager
 
@@ -90,11 +83,7 @@ close_by_box
 [[ $(entry Main_Left) == 3900 && $(entry Main_Top) == 2850 ]] || fail "an unmoved window's place crept"
 echo "frame place: restored, dragged, closed and restored again"
 
-loops=$(($(nproc) + 1))
-for _ in $(seq "$loops"); do
-  bash -c 'while :; do :; done' &
-  busy_pids+=($!)
-done
+make_busy
 cp "$ini" "$work/stored.ini"
 for run in 1 2 3 4 5; do
   start_game

@@ -9,26 +9,12 @@ set -euo pipefail
 
 tavi=$1
 source "$(dirname "$0")/private_x.sh"
-busy_pids=()
-stop_busy() {
-  ((${#busy_pids[@]} == 0)) || kill "${busy_pids[@]}" 2>/dev/null || true
-  ((${#busy_pids[@]} == 0)) || wait "${busy_pids[@]}" 2>/dev/null || true
-  busy_pids=()
-}
-trap 'stop_busy; cleanup' EXIT
 
 # The server repeats a held key as it starts: after 660 ms, 25 times a second.
 start_x 1024x768
 
-env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(await_window 'TAVI for Win32' 100 "$game_pid")
-[[ -n $window ]] || fail "the main window did not appear"
-xdotool windowfocus --sync "$window"
-sleep 0.5
-read -r X Y < <(xwininfo -id "$window" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
-# The client area below the menu bar is 236 px high at 96 dpi.
-top=$((Y + $(xwininfo -id "$window" | sed -n 's/^\s*Height:\s*//p') - 236))
+open_main_window
+read_board_origin
 
 # The move counter's two digits, as a fingerprint of a screenshot.
 counter() {
@@ -72,11 +58,7 @@ hold_space() {
 }
 
 idle=$(hold_space)
-loops=$(($(nproc) + 1))
-for _ in $(seq "$loops"); do
-  bash -c 'while :; do :; done' &
-  busy_pids+=($!)
-done
+make_busy
 busy=$(hold_space)
 stop_busy
 echo "Space held two seconds: $idle move(s) idle, $busy with $loops busy loops"

@@ -18,17 +18,8 @@ start_x 1024x768
 start_window_manager
 ini=$work/config/TAVI/TAVI.ini
 
-env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(await_window 'TAVI for Win32' 100 "$game_pid")
-[[ -n $window ]] || fail "the main window did not appear"
-xdotool windowfocus --sync "$window"
-sleep 0.5
-# Under a window manager xdotool's own geometry is off by the frame; X's is not.
-read -r X Y < <(xwininfo -id "$window" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
-HEIGHT=$(xwininfo -id "$window" | sed -n 's/^\s*Height:\s*//p')
-# The client area below the menu bar is 236 px high at 96 dpi.
-top=$((Y + HEIGHT - 236))
+open_main_window
+read_board_origin
 
 cell_x() { echo $((X + (240 + 480 * ($1 % 5) + 247) / 15)); }
 cell_y() { echo $((top + (960 + 480 * ($1 / 5) + 247) / 15)); }
@@ -152,14 +143,8 @@ echo "menu release: the face started a puzzle and the last cell cleared it, each
 # Level 2 with no record yet: the clear beats the empty record.
 mkdir -p "$(dirname "$ini")"
 printf '[TAVI%%20Win32]\nLevel=2\n' >"$ini"
-env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=$(await_window 'TAVI for Win32' 100 "$game_pid")
-[[ -n $window ]] || fail "the main window did not appear at level 2"
-xdotool windowfocus --sync "$window"
-sleep 0.5
-read -r X Y < <(xwininfo -id "$window" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
-top=$((Y + $(xwininfo -id "$window" | sed -n 's/^\s*Height:\s*//p') - 236))
+open_main_window "the main window did not appear at level 2"
+read_board_origin
 xdotool key F2
 await board_is '*1*' || fail "F2 started no puzzle at level 2"
 puzzle=$(board_pattern)

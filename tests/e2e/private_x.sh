@@ -10,6 +10,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 xvfb_pid=
 wm_pid=
 game_pid=
+busy_pids=()
 trap cleanup EXIT
 
 # start_x starts an Xvfb of its own and sets DISPLAY and xvfb_pid, or fails.
@@ -88,10 +89,48 @@ await_window() {
   echo "$found"
 }
 
+# Starts the game (tavi) on the test's own settings folder and waits for its
+# main window, which it gives the focus: sets game_pid and window, or fails
+# with WHY.
+# usage: open_main_window [WHY]
+open_main_window() {
+  env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" "$tavi" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=$(await_window 'TAVI for Win32' 100 "$game_pid")
+  [[ -n $window ]] || fail "${1:-the main window did not appear}"
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+}
+
+# Sets X and Y to the main window's corner as X has it (under a window
+# manager xdotool's own geometry is off by the frame) and top to the top of
+# its client area below the menu bar, 236 px high at 96 dpi.
+read_board_origin() {
+  read -r X Y < <(xwininfo -id "$window" | sed -n 's/^\s*Absolute upper-left [XY]:\s*//p' | paste -sd' ')
+  top=$((Y + $(xwininfo -id "$window" | sed -n 's/^\s*Height:\s*//p') - 236))
+}
+
+# Makes the machine busy on purpose: a busy loop for every processor and one
+# more (their number in loops), until stop_busy or the clean-up ends them.
+make_busy() {
+  loops=$(($(nproc) + 1))
+  for _ in $(seq "$loops"); do
+    bash -c 'while :; do :; done' &
+    busy_pids+=($!)
+  done
+}
+stop_busy() {
+  ((${#busy_pids[@]} == 0)) && return
+  kill "${busy_pids[@]}" 2>/dev/null || true
+  wait "${busy_pids[@]}" 2>/dev/null || true
+  busy_pids=()
+}
+
 # The clean-up and failure report the X tests share. They read work (the
 # test's temporary folder), ini (the settings file) and the pids of the game,
 # the window manager and the X server, whichever a test started.
 cleanup() {
+  stop_busy
   [[ -n ${game_pid:-} ]] && kill "$game_pid" 2>/dev/null || true
   [[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
