@@ -4,6 +4,7 @@
 // commands into theirs.
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -189,6 +190,7 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   int shownNumber(int i) const;            // 0 when cell i shows none
   void armStartHint();  // the start hint, told at the board's first focus
   void tellStartHint();
+  void tellWhatALateReaderMissed();
   void tellStarted(bool retry);
   void tellPressed(int i, game::PressKind kind, const SpeechBefore& before);
   void tellClearedIfSo();  // after a release or an Undo
@@ -215,6 +217,16 @@ class MAIN_FORM : public QMainWindow, public game::WindowRequests, public solver
   bool clearTold = false;  // this step's clear was told by the record dialog
   bool startHintTold = false;
   QMetaObject::Connection startHintWatch;  // on the application's focus changes
+  // Hears of a screen reader coming while the window is up.
+  struct ReaderArrival : QAccessible::ActivationObserver {
+    explicit ReaderArrival(MAIN_FORM& form) : form(form) { QAccessible::installActivationObserver(this); }
+    ~ReaderArrival() override { QAccessible::removeActivationObserver(this); }
+    ReaderArrival(const ReaderArrival&) = delete;
+    ReaderArrival& operator=(const ReaderArrival&) = delete;
+    void accessibilityActiveChanged(bool active) override;
+    MAIN_FORM& form;
+  };
+  ReaderArrival readerArrival{*this};
   Ids ids;
   QTimer Time;
   std::mt19937 random;

@@ -11,6 +11,7 @@
 #include "ui/announcer.h"
 #include "ui/main_form.h"
 #include "ui/narration.h"
+#include "ui/surface_accessible.h"
 
 namespace ui {
 
@@ -29,6 +30,24 @@ void MAIN_FORM::armStartHint() {
     if (now == board && !startHintTold && Announcer::listening())
       QTimer::singleShot(0, this, [this] { tellStartHint(); });
   });
+}
+
+void MAIN_FORM::ReaderArrival::accessibilityActiveChanged(bool active) {
+  if (active) QTimer::singleShot(0, &form, [f = &form] { f->tellWhatALateReaderMissed(); });
+}
+
+// A screen reader whose bus connects only once the window is up and has the
+// keys (on a busy machine Qt's bridge can take that long) missed the
+// window's activation and the board's first focus, which Qt told nobody:
+// the window's activation is told now, and the start hint after it. A reader
+// that was there first has heard both already, and nothing is told again.
+void MAIN_FORM::tellWhatALateReaderMissed() {
+  if (!isActiveWindow() || !Announcer::listening() || startHintTold) return;
+  QAccessible::State activated;
+  activated.active = true;
+  QAccessibleStateChangeEvent event(this, activated);
+  sendAccessibleEvent(event);
+  if (board->hasFocus()) tellStartHint();
 }
 
 void MAIN_FORM::tellStartHint() {

@@ -363,6 +363,8 @@ void setAccessibleEventSink(AccessibleEventSink sink) { eventSink = sink; }
 
 bool screenReaderListens() { return eventSink || QAccessible::isActive(); }
 
+void sendAccessibleEvent(QAccessibleEvent& event) { send(event); }
+
 // Qt keeps a factory once however often it is installed; installed at each
 // use, it also comes back for a new application object, which starts without.
 void installSurfaceAccessibility() {

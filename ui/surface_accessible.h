@@ -24,4 +24,7 @@ void setAccessibleEventSink(AccessibleEventSink sink);
 // True while a screen reader, or a test's sink, hears the tree's events.
 bool screenReaderListens();
 
+// Hands EVENT on as the tree's own events go: to Qt, or to the test's sink.
+void sendAccessibleEvent(QAccessibleEvent& event);
+
 }  // namespace ui

@@ -37,6 +37,15 @@ void hear(QAccessibleEvent* event) {
 #endif
 }
 
+int windowActivations = 0;  // told of a main window, as the window a reader moves to
+void hearWithWindows(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::StateChanged &&
+      static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active && event->object() &&
+      event->object()->inherits("ui::MAIN_FORM"))
+    ++windowActivations;
+  hear(event);
+}
+
 class SpokenStepsTest : public MainFormTest {
  protected:
   void SetUp() override {
@@ -119,6 +128,30 @@ TEST_F(SpokenStepsTest, TheStartHintIsSaidOnce) {
   surface().setFocus();
   QApplication::processEvents();
   EXPECT_EQ(told.utterances(), 1) << told.lastUtterance().toStdString();
+}
+
+// A screen reader whose bus comes up only once the window is shown and the
+// board has the keys (a busy machine) is told the window it missed, then the
+// start hint, once each; one that comes again later is told nothing again.
+TEST_F(SpokenStepsTest, AReaderThatComesLateHearsTheWindowThenTheHint) {
+  start();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  surface().setFocus();
+  QApplication::processEvents();
+  const Announcer& told = form->announcements();
+  ASSERT_EQ(told.utterances(), 0) << "nobody listened yet";
+  windowActivations = 0;
+  setAccessibleEventSink(hearWithWindows);
+  for (int comes = 1; comes <= 2; ++comes) {
+    SCOPED_TRACE(comes);
+    QAccessible::setActive(true);
+    QApplication::processEvents();
+    QAccessible::setActive(false);
+    EXPECT_EQ(windowActivations, 1);
+    EXPECT_EQ(told.utterances(), 1);
+    EXPECT_EQ(told.lastUtterance(), "F2 starts a puzzle, F3 reads the board, F4 the status, F1 the help.");
+  }
 }
 
 TEST_F(SpokenStepsTest, AGameIsHeardStepByStep) {
