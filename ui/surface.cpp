@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -124,6 +125,7 @@ void Surface::placeAll() {
   labelLooks.clear();
   captionTexts.clear();
   fittedSizes.clear();
+  tilesStale = true;
   for (int id = 0; id < static_cast<int>(controls.size()); ++id) place(id);
   picturesScaledSoon = false;
   update();
@@ -139,7 +141,13 @@ QRect Surface::pixelsOf(const QRect& r) const {
 void Surface::place(int id) {
   const Control& c = controls[id];
   Place& p = places[id];
+  const QRect before = p.pixels;
   p.pixels = pixelsOf(c.twips);
+  // A label that fits its caption moves in the tiles when it grows or shrinks.
+  if (!tilesStale && p.pixels != before) {
+    tiles.remove(positionOf[id], before);
+    tiles.add(positionOf[id], p.pixels);
+  }
   p.shown = nullptr;  // scaled at the first paint that shows it
   p.opaque = false;
   if (c.kind == ControlKind::Label) layOutCaption(id);
@@ -187,6 +195,7 @@ void Surface::prepareCaptionsNow() {
 int Surface::add(Control control) {
   const int id = static_cast<int>(controls.size());
   ids[{control.name, control.index}] = id;
+  tilesStale = true;  // every later drawing position moves
   if (control.kind == ControlKind::Label && control.autoSize) fitCaption(control);
   controls.push_back(std::move(control));
   places.emplace_back();
@@ -316,17 +325,24 @@ void Surface::paintEvent(QPaintEvent* event) {
   askedRepaints.clear();
   const QRegion& region = event->region();
   inPaint.clear();
-  // Most controls lie wholly outside the region's bounds, which is one test.
-  const QRect bounds = region.boundingRect();
-  for (int id : drawingOrder) {
-    const Control& c = controls[id];
-    Place& p = places[id];
-    if (!c.visible || !overlap(bounds, p.pixels) || !overlap(region, p.pixels)) continue;
-    if (c.picture && !p.shown) {
-      p.shown = &scaled(*c.picture, p.pixels.size());
-      p.opaque = p.shown->format() == QImage::Format_RGB32;
+  // Only the controls in the tiles the region reaches can overlap it, a few
+  // of the hundreds; their marks are read lowest position first, which is
+  // the drawing order.
+  if (tilesStale) makeTiles();
+  tiles.clear(reached);
+  for (const QRect& r : region) tiles.collect(r, reached);
+  for (std::size_t w = 0; w < reached.size(); ++w) {
+    for (std::uint64_t word = reached[w]; word != 0; word &= word - 1) {
+      const int id = drawingOrder[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
+      const Control& c = controls[id];
+      Place& p = places[id];
+      if (!c.visible || !overlap(region, p.pixels)) continue;
+      if (c.picture && !p.shown) {
+        p.shown = &scaled(*c.picture, p.pixels.size());
+        p.opaque = p.shown->format() == QImage::Format_RGB32;
+      }
+      inPaint.push_back(id);
     }
-    inPaint.push_back(id);
   }
   QPainter painter(this);
   // A region of several rectangles (a cross, the counter's digit) clips each
@@ -339,6 +355,17 @@ void Surface::paintEvent(QPaintEvent* event) {
   for (const QRect& r : region) {
     if (several) painter.setClipRect(r);
     if (!paintedAsOneLook(painter, r)) paintPart(painter, r);
+  }
+}
+
+void Surface::makeTiles() {
+  tilesStale = false;
+  tiles.reset(sizeHint(), drawingOrder.size());
+  positionOf.assign(controls.size(), 0);
+  for (std::size_t position = 0; position < drawingOrder.size(); ++position) {
+    const int id = drawingOrder[position];
+    positionOf[static_cast<std::size_t>(id)] = position;
+    tiles.add(position, places[static_cast<std::size_t>(id)].pixels);
   }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ui/caption_text.h"
+#include "ui/tile_index.h"
 
 class QPainter;
 class QScreen;
@@ -195,6 +196,13 @@ class Surface : public QWidget {
   std::vector<QRect> askedRepaints;  // since the last paint
   std::vector<int> inPaint;  // the shown controls a paint reaches, in drawing order
   std::vector<int> drawingOrder;  // ids, lowest rank first
+  // The controls by the tiles their places reach, by drawing position; made
+  // again at the next paint when a control was added or every place moved.
+  TileIndex tiles;
+  TileIndex::Marks reached;  // during a paint
+  std::vector<std::size_t> positionOf;  // by id, in drawingOrder
+  bool tilesStale = true;
+  void makeTiles();
   std::map<std::pair<QString, int>, int> ids;
   // The pictures already scaled to their controls' pixel sizes, so that a
   // higher device pixel ratio repeats whole pixels.
