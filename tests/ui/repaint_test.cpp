@@ -83,5 +83,27 @@ TEST_F(RepaintTest, AnalysisLeavesTheScreenAsAWholeRepaint) {
   expectScreenIsWhole("back in game mode");
 }
 
+// A label sized to its caption grows with a longer one: it is drawn over all
+// of its new place, by a whole repaint and by a repaint of only the part it
+// grew into.
+TEST_F(RepaintTest, ALabelGrownToItsCaptionIsDrawnWhereItGrew) {
+  const int id = surface().find("lblCounter", 0);
+  const QRect before = surface().pixelRect(id);
+  surface().setCaption(id, QString(18, QLatin1Char('W')));
+  expectScreenIsWhole("grown");
+  const QRect grown = surface().pixelRect(id);
+  ASSERT_GT(grown.width(), before.width() + 64);
+  ASSERT_LT(grown.right(), surface().width());
+  const QRect newPart(grown.right() - 20, grown.top(), 21, grown.height());
+  const QImage shown = surface().grab(newPart).toImage();
+  surface().setControlVisible(id, false);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(surface().grab(newPart).toImage() == shown) << "the caption is not drawn where it grew";
+  surface().setControlVisible(id, true);
+  expectScreenIsWhole("shown again");
+  surface().update(newPart);
+  expectScreenIsWhole("its new part repainted");
+}
+
 }  // namespace
 }  // namespace ui::testing
