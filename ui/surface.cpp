@@ -77,6 +77,9 @@ QEvent::Type Surface::scaleEveryPictureEvent() {
 }
 
 bool Surface::event(QEvent* event) {
+  // A window opened while a press is told (blocking this one, taking its
+  // focus) runs its own loop before the press's repaints would be asked.
+  if (!gathered.empty()) askGathered();
   if (event->type() == scaleEveryPictureEvent()) {
     scaleEveryPicture();
     return true;
@@ -234,7 +237,63 @@ void Surface::repaintLater(QRect place) {
   // the first time and adds nothing.
   if (std::find(askedRepaints.begin(), askedRepaints.end(), place) != askedRepaints.end()) return;
   askedRepaints.push_back(place);
-  update(place);
+  if (gathering > 0) {
+    gathered.push_back(place);
+  } else {
+    update(place);
+  }
+}
+
+void Surface::askGathered() {
+  if (gathered.size() <= 1) {
+    if (!gathered.empty()) update(gathered.front());
+    gathered.clear();
+    return;
+  }
+  // Built in the form Qt keeps a region in, so that each rectangle is only
+  // appended: bands from the top down, each a row of rectangles from the
+  // left that neither overlap nor touch, no two touching bands alike.
+  bandEdges.clear();
+  for (const QRect& r : gathered) {
+    bandEdges.push_back(r.top());
+    bandEdges.push_back(r.bottom() + 1);
+  }
+  std::sort(bandEdges.begin(), bandEdges.end());
+  bandEdges.erase(std::unique(bandEdges.begin(), bandEdges.end()), bandEdges.end());
+  QRegion region;
+  int top = 0, bottom = 0;  // of the band in lastBandSpans
+  lastBandSpans.clear();
+  const auto addBand = [&] {
+    for (const auto& [left, right] : lastBandSpans) region += QRect(left, top, right - left, bottom - top);
+  };
+  for (std::size_t i = 0; i + 1 < bandEdges.size(); ++i) {
+    const int y0 = bandEdges[i], y1 = bandEdges[i + 1];
+    bandSpans.clear();
+    for (const QRect& r : gathered) {
+      if (r.top() <= y0 && y1 - 1 <= r.bottom()) bandSpans.emplace_back(r.left(), r.right() + 1);
+    }
+    std::sort(bandSpans.begin(), bandSpans.end());
+    std::size_t n = 0;
+    for (const auto& span : bandSpans) {
+      if (n > 0 && span.first <= bandSpans[n - 1].second) {
+        bandSpans[n - 1].second = std::max(bandSpans[n - 1].second, span.second);
+      } else {
+        bandSpans[n++] = span;
+      }
+    }
+    bandSpans.resize(n);
+    if (!bandSpans.empty() && bottom == y0 && bandSpans == lastBandSpans) {
+      bottom = y1;
+      continue;
+    }
+    addBand();
+    std::swap(lastBandSpans, bandSpans);
+    top = y0;
+    bottom = y1;
+  }
+  addBand();
+  gathered.clear();
+  update(region);
 }
 
 void Surface::setControlEnabled(int id, bool enabled) {
@@ -538,7 +597,10 @@ void Surface::mousePressEvent(QMouseEvent* event) {
     popupReleases->watch(true);
   }
   heldButtons |= button;
-  emit pressed(held, buttonNumber(button));
+  {
+    const Gathering gather(*this);
+    emit pressed(held, buttonNumber(button));
+  }
   endPressReleasedElsewhere();
 }
 
@@ -560,7 +622,10 @@ void Surface::endPointerPress(Qt::MouseButtons lost) {
   }
   for (unsigned bit = Qt::LeftButton; bit <= Qt::MaxMouseButton; bit <<= 1) {
     const auto button = static_cast<Qt::MouseButton>(bit);
-    if (lost & button) emit released(id, buttonNumber(button));
+    if (lost & button) {
+      const Gathering gather(*this);
+      emit released(id, buttonNumber(button));
+    }
   }
 }
 
@@ -590,6 +655,7 @@ bool Surface::pressControl(int id, int button) {
   held = id;
   keyButton = button;
   heldByKey = true;
+  const Gathering gather(*this);
   emit pressed(id, button);
   return true;
 }
@@ -598,6 +664,7 @@ void Surface::releaseControl() {
   if (!heldByKey) return;
   const int id = std::exchange(held, kNone);
   heldByKey = false;
+  const Gathering gather(*this);
   emit released(id, keyButton);
 }
 
