@@ -339,6 +339,19 @@ void Surface::fitCaption(Control& label) {
 }
 
 int Surface::controlAt(QPoint pixel) const {
+  // Only the controls in the point's tile can hold it, tried from the top.
+  if (const std::uint64_t* tile = tilesStale ? nullptr : tiles.at(pixel)) {
+    for (std::size_t w = tiles.wordCount(); w-- > 0;) {
+      for (std::uint64_t word = tile[w]; word != 0;) {
+        const int bit = 63 - std::countl_zero(word);
+        word &= ~(std::uint64_t(1) << bit);
+        const int id = drawingOrder[w * 64 + static_cast<std::size_t>(bit)];
+        const Control& c = controls[id];
+        if (c.kind == ControlKind::Picture && c.visible && c.enabled && within(pixel, pixelRect(id))) return id;
+      }
+    }
+    return kNone;
+  }
   for (auto id = drawingOrder.rbegin(); id != drawingOrder.rend(); ++id) {
     const Control& c = controls[*id];
     if (c.kind == ControlKind::Picture && c.visible && c.enabled && within(pixel, pixelRect(*id)))

@@ -30,6 +30,12 @@ void TileIndex::mark(std::size_t position, const QRect& r, bool on) {
   }
 }
 
+const std::uint64_t* TileIndex::at(QPoint point) const {
+  if (words == 0) return nullptr;
+  const Span s = span(QRect(point, point));
+  return &tiles[(static_cast<std::size_t>(s.top) * columns + s.left) * words];
+}
+
 void TileIndex::collect(const QRect& r, Marks& marks) const {
   if (r.isEmpty() || words == 0) return;
   const Span s = span(r);

@@ -3,6 +3,7 @@
 // it, so that a paint tests those few instead of every control.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -23,6 +24,10 @@ class TileIndex {
   // Adds to marks every position whose control reaches a tile r reaches: at
   // least every control that overlaps r.
   void collect(const QRect& r, Marks& marks) const;
+  // The marks of the tile that holds a point (clamped to the area), or
+  // nullptr before the first reset.
+  const std::uint64_t* at(QPoint point) const;
+  std::size_t wordCount() const { return words; }
   // An empty set of marks for the positions of the last reset.
   void clear(Marks& marks) const { marks.assign(words, 0); }
 
