@@ -48,6 +48,18 @@ bool overlap(const QRegion& region, const QRect& r) {
 }
 
 
+// Whether every pixel of a 32-bit picture has full alpha.
+bool opaque(const QImage& image) {
+  const int width = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (qAlpha(row[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton: return 1;
@@ -367,13 +379,7 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
     image = picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Kept in the form the painter copies fastest, to the same pixels: a
     // picture without a see-through pixel needs no blending at all.
-    bool opaque = true;
-    const int width = image.width();
-    for (int y = 0; y < image.height() && opaque; ++y) {
-      const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < width && opaque; ++x) opaque = qAlpha(row[x]) == 255;
-    }
-    image = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image = image.convertToFormat(opaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   }
   return image;
 }
@@ -528,13 +534,19 @@ const QImage* Surface::labelLook(std::size_t k) {
     // The same drawing as on the surface, shifted by whole device pixels.
     look = QImage(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     look.setDevicePixelRatio(ratio);
-    QPainter painter(&look);
-    if (beneath) {
-      painter.drawImage(beneath->pixels.topLeft() - place.topLeft(), *beneath->shown);
-    } else {
-      painter.fillRect(QRect(QPoint(0, 0), place.size()), background);
+    {
+      QPainter painter(&look);
+      if (beneath) {
+        painter.drawImage(beneath->pixels.topLeft() - place.topLeft(), *beneath->shown);
+      } else {
+        painter.fillRect(QRect(QPoint(0, 0), place.size()), background);
+      }
+      drawCaption(painter, label, p, QRect(QPoint(0, 0), place.size()));
     }
-    drawCaption(painter, label, p, QRect(QPoint(0, 0), place.size()));
+    // Over an opaque picture or a solid background a look has no see-through
+    // pixel: kept without one, it is copied rather than blended, to the same
+    // pixels.
+    if (opaque(look)) look = look.convertToFormat(QImage::Format_RGB32);
   }
   return &look;
 }
