@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -47,6 +48,18 @@ bool overlap(const QRegion& region, const QRect& r) {
 }
 
 
+// Whether every pixel of a 32-bit picture has full alpha.
+bool opaque(const QImage& image) {
+  const int width = image.width();
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (qAlpha(row[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton: return 1;
@@ -76,6 +89,9 @@ QEvent::Type Surface::scaleEveryPictureEvent() {
 }
 
 bool Surface::event(QEvent* event) {
+  // A window opened while a press is told (blocking this one, taking its
+  // focus) runs its own loop before the press's repaints would be asked.
+  if (!gathered.empty()) askGathered();
   if (event->type() == scaleEveryPictureEvent()) {
     scaleEveryPicture();
     return true;
@@ -124,6 +140,7 @@ void Surface::placeAll() {
   labelLooks.clear();
   captionTexts.clear();
   fittedSizes.clear();
+  tilesStale = true;
   for (int id = 0; id < static_cast<int>(controls.size()); ++id) place(id);
   picturesScaledSoon = false;
   update();
@@ -139,7 +156,13 @@ QRect Surface::pixelsOf(const QRect& r) const {
 void Surface::place(int id) {
   const Control& c = controls[id];
   Place& p = places[id];
+  const QRect before = p.pixels;
   p.pixels = pixelsOf(c.twips);
+  // A label that fits its caption moves in the tiles when it grows or shrinks.
+  if (!tilesStale && p.pixels != before) {
+    tiles.remove(positionOf[id], before);
+    tiles.add(positionOf[id], p.pixels);
+  }
   p.shown = nullptr;  // scaled at the first paint that shows it
   p.opaque = false;
   if (c.kind == ControlKind::Label) layOutCaption(id);
@@ -187,6 +210,7 @@ void Surface::prepareCaptionsNow() {
 int Surface::add(Control control) {
   const int id = static_cast<int>(controls.size());
   ids[{control.name, control.index}] = id;
+  tilesStale = true;  // every later drawing position moves
   if (control.kind == ControlKind::Label && control.autoSize) fitCaption(control);
   controls.push_back(std::move(control));
   places.emplace_back();
@@ -225,7 +249,63 @@ void Surface::repaintLater(QRect place) {
   // the first time and adds nothing.
   if (std::find(askedRepaints.begin(), askedRepaints.end(), place) != askedRepaints.end()) return;
   askedRepaints.push_back(place);
-  update(place);
+  if (gathering > 0) {
+    gathered.push_back(place);
+  } else {
+    update(place);
+  }
+}
+
+void Surface::askGathered() {
+  if (gathered.size() <= 1) {
+    if (!gathered.empty()) update(gathered.front());
+    gathered.clear();
+    return;
+  }
+  // Built in the form Qt keeps a region in, so that each rectangle is only
+  // appended: bands from the top down, each a row of rectangles from the
+  // left that neither overlap nor touch, no two touching bands alike.
+  bandEdges.clear();
+  for (const QRect& r : gathered) {
+    bandEdges.push_back(r.top());
+    bandEdges.push_back(r.bottom() + 1);
+  }
+  std::sort(bandEdges.begin(), bandEdges.end());
+  bandEdges.erase(std::unique(bandEdges.begin(), bandEdges.end()), bandEdges.end());
+  QRegion region;
+  int top = 0, bottom = 0;  // of the band in lastBandSpans
+  lastBandSpans.clear();
+  const auto addBand = [&] {
+    for (const auto& [left, right] : lastBandSpans) region += QRect(left, top, right - left, bottom - top);
+  };
+  for (std::size_t i = 0; i + 1 < bandEdges.size(); ++i) {
+    const int y0 = bandEdges[i], y1 = bandEdges[i + 1];
+    bandSpans.clear();
+    for (const QRect& r : gathered) {
+      if (r.top() <= y0 && y1 - 1 <= r.bottom()) bandSpans.emplace_back(r.left(), r.right() + 1);
+    }
+    std::sort(bandSpans.begin(), bandSpans.end());
+    std::size_t n = 0;
+    for (const auto& span : bandSpans) {
+      if (n > 0 && span.first <= bandSpans[n - 1].second) {
+        bandSpans[n - 1].second = std::max(bandSpans[n - 1].second, span.second);
+      } else {
+        bandSpans[n++] = span;
+      }
+    }
+    bandSpans.resize(n);
+    if (!bandSpans.empty() && bottom == y0 && bandSpans == lastBandSpans) {
+      bottom = y1;
+      continue;
+    }
+    addBand();
+    std::swap(lastBandSpans, bandSpans);
+    top = y0;
+    bottom = y1;
+  }
+  addBand();
+  gathered.clear();
+  update(region);
 }
 
 void Surface::setControlEnabled(int id, bool enabled) {
@@ -271,6 +351,19 @@ void Surface::fitCaption(Control& label) {
 }
 
 int Surface::controlAt(QPoint pixel) const {
+  // Only the controls in the point's tile can hold it, tried from the top.
+  if (const std::uint64_t* tile = tilesStale ? nullptr : tiles.at(pixel)) {
+    for (std::size_t w = tiles.wordCount(); w-- > 0;) {
+      for (std::uint64_t word = tile[w]; word != 0;) {
+        const int bit = 63 - std::countl_zero(word);
+        word &= ~(std::uint64_t(1) << bit);
+        const int id = drawingOrder[w * 64 + static_cast<std::size_t>(bit)];
+        const Control& c = controls[id];
+        if (c.kind == ControlKind::Picture && c.visible && c.enabled && within(pixel, pixelRect(id))) return id;
+      }
+    }
+    return kNone;
+  }
   for (auto id = drawingOrder.rbegin(); id != drawingOrder.rend(); ++id) {
     const Control& c = controls[*id];
     if (c.kind == ControlKind::Picture && c.visible && c.enabled && within(pixel, pixelRect(*id)))
@@ -286,13 +379,7 @@ const QImage& Surface::scaled(const QImage& picture, QSize size) const {
     image = picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Kept in the form the painter copies fastest, to the same pixels: a
     // picture without a see-through pixel needs no blending at all.
-    bool opaque = true;
-    const int width = image.width();
-    for (int y = 0; y < image.height() && opaque; ++y) {
-      const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < width && opaque; ++x) opaque = qAlpha(row[x]) == 255;
-    }
-    image = image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image = image.convertToFormat(opaque(image) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   }
   return image;
 }
@@ -316,17 +403,24 @@ void Surface::paintEvent(QPaintEvent* event) {
   askedRepaints.clear();
   const QRegion& region = event->region();
   inPaint.clear();
-  // Most controls lie wholly outside the region's bounds, which is one test.
-  const QRect bounds = region.boundingRect();
-  for (int id : drawingOrder) {
-    const Control& c = controls[id];
-    Place& p = places[id];
-    if (!c.visible || !overlap(bounds, p.pixels) || !overlap(region, p.pixels)) continue;
-    if (c.picture && !p.shown) {
-      p.shown = &scaled(*c.picture, p.pixels.size());
-      p.opaque = p.shown->format() == QImage::Format_RGB32;
+  // Only the controls in the tiles the region reaches can overlap it, a few
+  // of the hundreds; their marks are read lowest position first, which is
+  // the drawing order.
+  if (tilesStale) makeTiles();
+  tiles.clear(reached);
+  for (const QRect& r : region) tiles.collect(r, reached);
+  for (std::size_t w = 0; w < reached.size(); ++w) {
+    for (std::uint64_t word = reached[w]; word != 0; word &= word - 1) {
+      const int id = drawingOrder[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
+      const Control& c = controls[id];
+      Place& p = places[id];
+      if (!c.visible || !overlap(region, p.pixels)) continue;
+      if (c.picture && !p.shown) {
+        p.shown = &scaled(*c.picture, p.pixels.size());
+        p.opaque = p.shown->format() == QImage::Format_RGB32;
+      }
+      inPaint.push_back(id);
     }
-    inPaint.push_back(id);
   }
   QPainter painter(this);
   // A region of several rectangles (a cross, the counter's digit) clips each
@@ -339,6 +433,17 @@ void Surface::paintEvent(QPaintEvent* event) {
   for (const QRect& r : region) {
     if (several) painter.setClipRect(r);
     if (!paintedAsOneLook(painter, r)) paintPart(painter, r);
+  }
+}
+
+void Surface::makeTiles() {
+  tilesStale = false;
+  tiles.reset(sizeHint(), drawingOrder.size());
+  positionOf.assign(controls.size(), 0);
+  for (std::size_t position = 0; position < drawingOrder.size(); ++position) {
+    const int id = drawingOrder[position];
+    positionOf[static_cast<std::size_t>(id)] = position;
+    tiles.add(position, places[static_cast<std::size_t>(id)].pixels);
   }
 }
 
@@ -429,13 +534,19 @@ const QImage* Surface::labelLook(std::size_t k) {
     // The same drawing as on the surface, shifted by whole device pixels.
     look = QImage(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     look.setDevicePixelRatio(ratio);
-    QPainter painter(&look);
-    if (beneath) {
-      painter.drawImage(beneath->pixels.topLeft() - place.topLeft(), *beneath->shown);
-    } else {
-      painter.fillRect(QRect(QPoint(0, 0), place.size()), background);
+    {
+      QPainter painter(&look);
+      if (beneath) {
+        painter.drawImage(beneath->pixels.topLeft() - place.topLeft(), *beneath->shown);
+      } else {
+        painter.fillRect(QRect(QPoint(0, 0), place.size()), background);
+      }
+      drawCaption(painter, label, p, QRect(QPoint(0, 0), place.size()));
     }
-    drawCaption(painter, label, p, QRect(QPoint(0, 0), place.size()));
+    // Over an opaque picture or a solid background a look has no see-through
+    // pixel: kept without one, it is copied rather than blended, to the same
+    // pixels.
+    if (opaque(look)) look = look.convertToFormat(QImage::Format_RGB32);
   }
   return &look;
 }
@@ -511,7 +622,10 @@ void Surface::mousePressEvent(QMouseEvent* event) {
     popupReleases->watch(true);
   }
   heldButtons |= button;
-  emit pressed(held, buttonNumber(button));
+  {
+    const Gathering gather(*this);
+    emit pressed(held, buttonNumber(button));
+  }
   endPressReleasedElsewhere();
 }
 
@@ -533,7 +647,10 @@ void Surface::endPointerPress(Qt::MouseButtons lost) {
   }
   for (unsigned bit = Qt::LeftButton; bit <= Qt::MaxMouseButton; bit <<= 1) {
     const auto button = static_cast<Qt::MouseButton>(bit);
-    if (lost & button) emit released(id, buttonNumber(button));
+    if (lost & button) {
+      const Gathering gather(*this);
+      emit released(id, buttonNumber(button));
+    }
   }
 }
 
@@ -563,6 +680,7 @@ bool Surface::pressControl(int id, int button) {
   held = id;
   keyButton = button;
   heldByKey = true;
+  const Gathering gather(*this);
   emit pressed(id, button);
   return true;
 }
@@ -571,6 +689,7 @@ void Surface::releaseControl() {
   if (!heldByKey) return;
   const int id = std::exchange(held, kNone);
   heldByKey = false;
+  const Gathering gather(*this);
   emit released(id, keyButton);
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ui/caption_text.h"
+#include "ui/tile_index.h"
 
 class QPainter;
 class QScreen;
@@ -140,6 +141,23 @@ class Surface : public QWidget {
   void place(int id);
   QRect pixelsOf(const QRect& twips) const;
   void repaintLater(QRect place);
+  // While a press or a release is told, the places its requests repaint are
+  // gathered and asked of Qt in one region once it has been told: Qt marks a
+  // whole region for about what it takes to mark one rectangle. A window
+  // opened meanwhile (a dialog) asks for them first, so they show behind it.
+  class Gathering {
+   public:
+    explicit Gathering(Surface& surface) : surface(surface) { ++surface.gathering; }
+    ~Gathering() {
+      if (--surface.gathering == 0) surface.askGathered();
+    }
+    Gathering(const Gathering&) = delete;
+    Gathering& operator=(const Gathering&) = delete;
+
+   private:
+    Surface& surface;
+  };
+  void askGathered();
   // Paints the part r of the region being repainted.
   void paintPart(QPainter& painter, QRect r);
   // Paints r with one label's kept look where r is that label's place and
@@ -193,8 +211,19 @@ class Surface : public QWidget {
   std::map<LookKey, QImage> labelLooks;
   std::vector<std::pair<int, QString>> captionsToPrepare;
   std::vector<QRect> askedRepaints;  // since the last paint
+  int gathering = 0;  // the Gatherings alive
+  std::vector<QRect> gathered;  // not yet asked of Qt
+  std::vector<int> bandEdges;  // for askGathered
+  std::vector<std::pair<int, int>> bandSpans, lastBandSpans;
   std::vector<int> inPaint;  // the shown controls a paint reaches, in drawing order
   std::vector<int> drawingOrder;  // ids, lowest rank first
+  // The controls by the tiles their places reach, by drawing position; made
+  // again at the next paint when a control was added or every place moved.
+  TileIndex tiles;
+  TileIndex::Marks reached;  // during a paint
+  std::vector<std::size_t> positionOf;  // by id, in drawingOrder
+  bool tilesStale = true;
+  void makeTiles();
   std::map<std::pair<QString, int>, int> ids;
   // The pictures already scaled to their controls' pixel sizes, so that a
   // higher device pixel ratio repeats whole pixels.

@@ -41,6 +41,26 @@ TEST_F(PointerTest, PressShowsThePressedLookAndReleaseRestoresIt) {
   EXPECT_EQ(surface().heldControl(), Surface::kNone);
 }
 
+// Neighbouring cells overlap by a strip, where the later cell lies over the
+// earlier one and takes the press.
+TEST_F(PointerTest, PressOnTheStripTwoCellsShareGoesToTheLaterCell) {
+  startOneMoveFromClear();
+  form->show();  // as a player presses: on a painted window
+  QCoreApplication::processEvents();
+  struct Case {
+    int earlier, later;
+  };
+  for (const Case c : {Case{0, 1}, Case{0, 5}, Case{3, 4}, Case{19, 24}, Case{15, 20}}) {
+    const int later = surface().find("IMG_B_ON", c.later);
+    const QRect strip = surface().pixelRect(surface().find("IMG_B_ON", c.earlier)) & surface().pixelRect(later);
+    ASSERT_FALSE(strip.isEmpty()) << c.earlier << " " << c.later;
+    press(Qt::LeftButton, strip.center());
+    EXPECT_EQ(surface().heldControl(), later) << c.earlier << " " << c.later;
+    release(Qt::LeftButton, strip.center());
+    form->game().Undo();
+  }
+}
+
 TEST_F(PointerTest, ReleaseOutsideTheWindowStillReleasesThePressedCell) {
   startOneMoveFromClear();
   press(Qt::LeftButton, centre("IMG_R_ON", 12));

@@ -1,7 +1,11 @@
 // What the screen holds after presses, each repainting only what it changed,
 // is what a whole repaint of the window draws: no repaint leaves a picture
 // or a number behind, or skips one that shows.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "main_form_fixture.h"
 
@@ -81,6 +85,55 @@ TEST_F(RepaintTest, AnalysisLeavesTheScreenAsAWholeRepaint) {
   expectScreenIsWhole("cleared");
   form->mnuGameMode->trigger();
   expectScreenIsWhole("back in game mode");
+}
+
+// A press that opens a window (here the box saying a pattern has no answer)
+// shows what it changed behind that window while it is open.
+TEST_F(RepaintTest, APressThatOpensAWindowShowsItsChangesBehindIt) {
+  form->mnuKaisekiMode->trigger();
+  click(Qt::LeftButton, cell(0));
+  expectScreenIsWhole("a pattern without an answer");
+  bool boxSeen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    boxSeen = true;
+    // The window is inactive behind the box, which its menu bar may show
+    // when it is next painted: only the surface is compared. Inside the
+    // box's loop the repaints asked before it wait behind this timer's
+    // turn; they are delivered now.
+    QCoreApplication::sendPostedEvents();
+    const QImage whole = surface().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect place(surface().mapTo(form.get(), QPoint(0, 0)), surface().size());
+    const QImage shown = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(shown.copy(place) == whole) << "behind the box";
+    box->button(QMessageBox::Ok)->click();
+  });
+  click(Qt::LeftButton, centre("IMGFACEK"));
+  EXPECT_TRUE(boxSeen);
+  expectScreenIsWhole("after the box");
+}
+
+// A label sized to its caption grows with a longer one: it is drawn over all
+// of its new place, by a whole repaint and by a repaint of only the part it
+// grew into.
+TEST_F(RepaintTest, ALabelGrownToItsCaptionIsDrawnWhereItGrew) {
+  const int id = surface().find("lblCounter", 0);
+  const QRect before = surface().pixelRect(id);
+  surface().setCaption(id, QString(18, QLatin1Char('W')));
+  expectScreenIsWhole("grown");
+  const QRect grown = surface().pixelRect(id);
+  ASSERT_GT(grown.width(), before.width() + 64);
+  ASSERT_LT(grown.right(), surface().width());
+  const QRect newPart(grown.right() - 20, grown.top(), 21, grown.height());
+  const QImage shown = surface().grab(newPart).toImage();
+  surface().setControlVisible(id, false);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(surface().grab(newPart).toImage() == shown) << "the caption is not drawn where it grew";
+  surface().setControlVisible(id, true);
+  expectScreenIsWhole("shown again");
+  surface().update(newPart);
+  expectScreenIsWhole("its new part repainted");
 }
 
 }  // namespace
