@@ -51,10 +51,10 @@ board_pattern() {
 
 shown_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
 
-# Holds the left button down at x,y, opens the Game menu with Alt+G, lets
-# the button go once the menu is up and closes the menu and the menu bar's
-# keyboard mode with Escape twice.
-release_in_the_menu() {
+# Presses the left button at X,Y and, holding it, opens the Game menu by
+# its keys; fails with WHY when no menu comes.
+# usage: hold_into_the_menu X Y WHY
+hold_into_the_menu() {
   local before
   before=$(shown_windows)
   xdotool mousemove "$1" "$2" mousedown 1
@@ -64,7 +64,14 @@ release_in_the_menu() {
     (($(shown_windows) > before)) && break
     sleep 0.1
   done
-  (($(shown_windows) > before)) || fail "Alt+G opened no menu"
+  (($(shown_windows) > before)) || fail "$3"
+}
+
+# Holds the left button down at x,y, opens the Game menu with Alt+G, lets
+# the button go once the menu is up and closes the menu and the menu bar's
+# keyboard mode with Escape twice.
+release_in_the_menu() {
+  hold_into_the_menu "$1" "$2" "Alt+G opened no menu"
   xdotool mouseup 1
   sleep 0.3
   xdotool key Escape
@@ -177,15 +184,7 @@ high_score_item() {
   echo "$((mx + 60)) $((my + (separators[2] + separators[3]) / 2))"
 }
 
-before=$(shown_windows)
-xdotool mousemove "$(cell_x "$last")" "$(cell_y "$last")" mousedown 1
-sleep 0.3
-xdotool key alt+g
-for _ in $(seq 50); do
-  (($(shown_windows) > before)) && break
-  sleep 0.1
-done
-(($(shown_windows) > before)) || fail "Alt+G opened no menu at level 2"
+hold_into_the_menu "$(cell_x "$last")" "$(cell_y "$last")" "Alt+G opened no menu at level 2"
 read -r hx hy < <(high_score_item)
 xdotool mousemove "$hx" "$hy"
 sleep 0.3

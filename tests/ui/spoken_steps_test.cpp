@@ -57,16 +57,20 @@ class SpokenStepsTest : public MainFormTest {
     setAccessibleEventSink(nullptr);
   }
 
+  // The window active and the board with the keys, as a player starts.
+  void focusBoard() {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    surface().setFocus();
+    QApplication::processEvents();
+  }
   // The start hint, said as the board first takes the keys, is heard and
   // gone when this returns.
   void startListening() {
     setAccessibleEventSink(hear);
     start();
     ASSERT_NE(QAccessible::queryAccessibleInterface(&surface()), nullptr);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    surface().setFocus();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(focusBoard());
     notes.clear();
   }
   // A level-1 game made of the presses on cells 6, 12 and 18, set up by Retry.
@@ -113,10 +117,7 @@ TEST_F(SpokenStepsTest, NothingIsSaidWhileNoScreenReaderListens) {
 TEST_F(SpokenStepsTest, TheStartHintIsSaidOnce) {
   setAccessibleEventSink(hear);
   start();
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  surface().setFocus();
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(focusBoard());
   // Qt 6.11 gives the board the keys as the window shows, before anything
   // has asked for the window's accessible tree: the words are counted where
   // the window says them.
@@ -135,10 +136,7 @@ TEST_F(SpokenStepsTest, TheStartHintIsSaidOnce) {
 // start hint, once each; one that comes again later is told nothing again.
 TEST_F(SpokenStepsTest, AReaderThatComesLateHearsTheWindowThenTheHint) {
   start();
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  surface().setFocus();
-  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(focusBoard());
   const Announcer& told = form->announcements();
   ASSERT_EQ(told.utterances(), 0) << "nobody listened yet";
   windowActivations = 0;
